@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+
+namespace Halvex::Runtime {
+
+// Demangled name with its namespaces, as C++ spells it:
+// "Halvex::Cragwight::Mine::RockConfig".
+std::string FullNameOf(const std::type_info& type);
+
+// The class name without its namespaces: "RockConfig".
+std::string ShortNameOf(const std::type_info& type);
+
+// Shortens a full name to its class name, keeping template arguments intact.
+std::string_view ShortName(std::string_view fullName);
+
+template <class T>
+std::string FullName() {
+    return FullNameOf(typeid(T));
+}
+
+template <class T>
+std::string ShortName() {
+    return ShortNameOf(typeid(T));
+}
+
+// A type identity that can key a map and print itself.
+class TypeId {
+public:
+    explicit TypeId(const std::type_info& type) : info(&type) {}
+
+    template <class T>
+    static TypeId Of() {
+        return TypeId(typeid(T));
+    }
+
+    std::string FullName() const;
+    std::string Name() const;
+    std::type_index Index() const { return std::type_index(*info); }
+    const std::type_info& Info() const { return *info; }
+
+    friend bool operator==(const TypeId& a, const TypeId& b) { return *a.info == *b.info; }
+
+private:
+    const std::type_info* info;
+};
+
+}  // namespace Halvex::Runtime
+
+template <>
+struct std::hash<Halvex::Runtime::TypeId> {
+    size_t operator()(const Halvex::Runtime::TypeId& id) const noexcept {
+        return std::hash<std::type_index>{}(id.Index());
+    }
+};
