@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace Halvex::Runtime {
+namespace Platform::Runtime {
 
 // The one polymorphic root of everything that is bound, looked up or tested
 // by type at run time ("is a T" tests are dynamic casts from here). Interfaces
@@ -24,4 +24,4 @@ public:
     T Value;
 };
 
-}  // namespace Halvex::Runtime
+}  // namespace Platform::Runtime

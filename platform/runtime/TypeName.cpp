@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-namespace Halvex::Runtime {
+namespace Platform::Runtime {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::string TypeId::Name() const {
     return ShortNameOf(*info);
 }
 
-}  // namespace Halvex::Runtime
+}  // namespace Platform::Runtime

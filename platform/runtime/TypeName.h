@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <typeinfo>
 
-namespace Halvex::Runtime {
+namespace Platform::Runtime {
 
 // Demangled name with its namespaces, as C++ spells it:
 // "Halvex::Cragwight::Mine::RockConfig".
@@ -48,11 +48,11 @@ private:
     const std::type_info* info;
 };
 
-}  // namespace Halvex::Runtime
+}  // namespace Platform::Runtime
 
 template <>
-struct std::hash<Halvex::Runtime::TypeId> {
-    size_t operator()(const Halvex::Runtime::TypeId& id) const noexcept {
+struct std::hash<Platform::Runtime::TypeId> {
+    size_t operator()(const Platform::Runtime::TypeId& id) const noexcept {
         return std::hash<std::type_index>{}(id.Index());
     }
 };

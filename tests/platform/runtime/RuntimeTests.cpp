@@ -13,7 +13,7 @@ struct Holder {};
 
 namespace {
 
-using namespace Halvex::Runtime;
+using namespace Platform::Runtime;
 
 TEST(TypeName, FullAndShortNamesKeepNamespacesAndTemplateArguments) {
     using Halvex::Cragwight::Mine::Holder;
@@ -33,6 +33,22 @@ TEST(TypeName, TypeIdComparesByTypeAndPrints) {
     EXPECT_EQ(std::hash<TypeId>{}(TypeId::Of<int>()), std::hash<TypeId>{}(TypeId::Of<int>()));
     EXPECT_EQ(TypeId::Of<Halvex::Cragwight::Mine::RockConfig>().FullName(), "Halvex::Cragwight::Mine::RockConfig");
     EXPECT_EQ(TypeId::Of<Halvex::Cragwight::Mine::RockConfig>().Name(), "RockConfig");
+}
+
+}  // namespace
+
+#include "platform/runtime/Exceptions.h"
+
+namespace {
+
+TEST(Exceptions, DescribeFollowsInnerErrors) {
+    using namespace Platform::Runtime;
+    std::exception_ptr inner = std::make_exception_ptr(InvalidOperationException("boom"));
+    std::exception_ptr outer = std::make_exception_ptr(Exception("Error disposing X", inner));
+    EXPECT_EQ(DescribeException(outer),
+              "Platform::Runtime::Exception: Error disposing X\n ---> Platform::Runtime::InvalidOperationException: boom");
+    EXPECT_THROW(throw ArgumentNullException("x"), ArgumentException);
+    EXPECT_THROW(throw FileNotFoundException("x"), IOException);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "platform/runtime/Exceptions.h"
+
+#include "platform/runtime/TypeName.h"
+
+namespace Platform::Runtime {
+
+std::string DescribeException(const std::exception_ptr& error) {
+    std::string text;
+    std::exception_ptr current = error;
+    while (current) {
+        if (!text.empty()) text += "\n ---> ";
+        try {
+            std::rethrow_exception(current);
+        } catch (const Exception& e) {
+            text += FullNameOf(typeid(e)) + ": " + e.what();
+            current = e.InnerException();
+            continue;
+        } catch (const std::exception& e) {
+            text += FullNameOf(typeid(e)) + ": " + e.what();
+        } catch (...) {
+            text += "unknown error";
+        }
+        current = nullptr;
+    }
+    return text;
+}
+
+}  // namespace Platform::Runtime
