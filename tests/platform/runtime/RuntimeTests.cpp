@@ -52,3 +52,34 @@ TEST(Exceptions, DescribeFollowsInnerErrors) {
 }
 
 }  // namespace
+
+#include "platform/runtime/TimeSpan.h"
+
+namespace {
+
+TEST(TimeSpan, ComponentsAndConstantText) {
+    using Platform::Runtime::TimeSpan;
+    struct Case {
+        TimeSpan span;
+        const char* text;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromSeconds(5), "00:00:05"},
+        {TimeSpan::FromSeconds(10), "00:00:10"},
+        {TimeSpan(1, 2, 3, 4), "1.02:03:04"},
+        {TimeSpan::FromMilliseconds(1500), "00:00:01.5000000"},
+        {-TimeSpan::FromSeconds(61), "-00:01:01"},
+        {TimeSpan::Zero(), "00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.span.ToString(), c.text);
+    TimeSpan t(1, 2, 3, 4, 5);
+    EXPECT_EQ(t.Days(), 1);
+    EXPECT_EQ(t.Hours(), 2);
+    EXPECT_EQ(t.Minutes(), 3);
+    EXPECT_EQ(t.Seconds(), 4);
+    EXPECT_EQ(t.Milliseconds(), 5);
+    EXPECT_EQ((-t).Hours(), -2);
+    EXPECT_DOUBLE_EQ(TimeSpan::FromSeconds(2.5).TotalSeconds(), 2.5);
+}
+
+}  // namespace
