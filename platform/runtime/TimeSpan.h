@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/Exceptions.h"
+
 namespace Platform::Runtime {
 
 // A signed duration in ticks of 100 ns.
@@ -30,8 +32,14 @@ public:
     static TimeSpan FromMinutes(double minutes) { return FromMilliseconds(minutes * 60'000.0); }
     static TimeSpan FromHours(double hours) { return FromMilliseconds(hours * 3'600'000.0); }
     static TimeSpan FromDays(double days) { return FromMilliseconds(days * 86'400'000.0); }
+    // Throws ArgumentException for NaN and OverflowException beyond the
+    // range of a span (infinities included), where the conversion would be
+    // undefined.
     static TimeSpan FromMilliseconds(double milliseconds) {
+        constexpr double limit = static_cast<double>(INT64_MAX / TicksPerMillisecond);
+        if (std::isnan(milliseconds)) throw ArgumentException("A time span cannot be made from NaN.");
         double rounded = milliseconds >= 0 ? std::floor(milliseconds + 0.5) : std::ceil(milliseconds - 0.5);
+        if (!(rounded >= -limit && rounded <= limit)) throw OverflowException("The time span is too long.");
         return TimeSpan(static_cast<int64_t>(rounded) * TicksPerMillisecond);
     }
     static constexpr TimeSpan FromTicks(int64_t ticks) { return TimeSpan(ticks); }
