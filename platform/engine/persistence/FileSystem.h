@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Engine {
+
+// Whole-file reads and writes.
+//
+// Reads tell a missing file (FileNotFoundException, also when its folder is
+// missing) from every other failure (IOException): the save loader starts a
+// new game on the first and must stop on the second. A file larger than
+// MaxReadSize is refused before anything is allocated.
+//
+// Writes are atomic: the bytes go to a temporary file in the target's folder,
+// which is flushed to the disk and then renamed over the target. A crash, a
+// full disk or any failure on the way leaves the old file as it was, and the
+// temporary file is removed. Failures are IOException.
+class FileSystem {
+public:
+    // Larger files are not the game's and are refused as damaged.
+    static constexpr std::size_t DefaultMaxReadSize = std::size_t{256} << 20;
+
+    // Runs when the temporary file is complete and on the disk, just before it
+    // replaces the target. Tests throw from it to interrupt a write there.
+    using ReplaceHook = std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& target)>;
+
+    std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path) const;
+    // The bytes as UTF-8 text; a leading byte-order mark is dropped.
+    std::string ReadAllText(const std::filesystem::path& path) const;
+
+    void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) const;
+    // UTF-8, without a byte-order mark.
+    void WriteAllText(const std::filesystem::path& path, std::string_view text) const;
+
+    void SetReplaceHook(ReplaceHook hook) { replaceHook = std::move(hook); }
+    void SetMaxReadSize(std::size_t bytes) { maxReadSize = bytes; }
+    std::size_t MaxReadSize() const { return maxReadSize; }
+
+private:
+    ReplaceHook replaceHook;
+    std::size_t maxReadSize = DefaultMaxReadSize;
+};
+
+}  // namespace Platform::Engine
