@@ -1,6 +1,183 @@
-#include <cstdio>
+// The cragwight program. Until the game's own start-up exists it runs the
+// foundation's: a runner with a small entry step, driven through the frame
+// loop headless with a fixed frame time.
 
-int main() {
-    std::puts("cragwight: nothing to run yet");
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/bootstrapping/BootstrapRunner.h"
+#include "core/bootstrapping/Bootstrapper.h"
+#include "platform/engine/Engine.h"
+#include "platform/runtime/TimeSpan.h"
+#include "platform/sdk/CrashReporter.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/Waits.h"
+
+namespace {
+
+using Halvex::Bootstrapping::Bootstrapper;
+using Halvex::Bootstrapping::BootstrapRunner;
+using Halvex::Bootstrapping::IBootstrapper;
+
+constexpr const char* Usage =
+    "usage: cragwight [--headless] [--seconds S] [--frame-time T] [--seed N] [--data-dir DIR]\n"
+    "  --headless      run without a window (the only mode for now)\n"
+    "  --seconds S     game seconds to simulate after start-up (default 0)\n"
+    "  --frame-time T  seconds per frame (default 1/60)\n"
+    "  --seed N        random seed of the run (default 0)\n"
+    "  --data-dir DIR  folder for the save file, preferences and SDK logs\n";
+
+// The start-up timeout the start-up scene hands the runner when nothing in
+// its data changes it.
+constexpr Platform::Runtime::TimeSpan StartUpTimeout{0, 0, 30};
+
+// Start-up gets this much game time before the program gives up: the
+// timeout, a retry's wait and a second full run.
+constexpr double StartUpLimitSeconds = 120.0;
+
+struct Options {
+    bool headless = true;
+    double seconds = 0.0;
+    float frameTime = 1.0f / 60.0f;
+    std::int64_t seed = 0;
+    std::optional<std::filesystem::path> dataDirectory;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // empty with options, or for --help
+};
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, code] = std::from_chars(text.data(), end, value);
+    return code == std::errc() && stop == end;
+}
+
+ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= arguments.size()) return false;
+            out = arguments[++i];
+            return true;
+        };
+        std::string_view text;
+        if (argument == "--help" || argument == "-h") return {};
+        if (argument == "--headless") {
+            options.headless = true;
+        } else if (argument == "--seconds") {
+            if (!value(text) || !ParseNumber(text, options.seconds) || !std::isfinite(options.seconds) ||
+                options.seconds < 0) {
+                return {std::nullopt, "--seconds needs a number of seconds, 0 or more"};
+            }
+        } else if (argument == "--frame-time") {
+            if (!value(text) || !ParseNumber(text, options.frameTime) || !std::isfinite(options.frameTime) ||
+                options.frameTime <= 0 || options.frameTime > 10) {
+                return {std::nullopt, "--frame-time needs a number of seconds above 0 and at most 10"};
+            }
+        } else if (argument == "--seed") {
+            if (!value(text) || !ParseNumber(text, options.seed)) {
+                return {std::nullopt, "--seed needs a whole number"};
+            }
+        } else if (argument == "--data-dir") {
+            if (!value(text) || text.empty()) return {std::nullopt, "--data-dir needs a folder"};
+            options.dataDirectory = std::filesystem::path(text);
+        } else {
+            return {std::nullopt, "unknown option '" + std::string(argument) + "'"};
+        }
+    }
+    return {options, {}};
+}
+
+// The program's own entry step: it binds the run's settings, which is all
+// there is to start until the game's start-up exists. It waits for the
+// first frame as a real step waits for its scene, so start-up goes through
+// the frame loop.
+class BootstrapHeadlessApp final : public Bootstrapper {
+public:
+    explicit BootstrapHeadlessApp(const Options& options) : options(options) {}
+
+protected:
+    Platform::Tasks::Task<void> RunInternal(Platform::Tasks::CancellationToken cancellationToken) override {
+        co_await Platform::Tasks::NextFrame(Platform::Engine::FramePhase::Update, cancellationToken);
+        Bind<std::int64_t>(options.seed, "Seed");
+        Bind<std::string>(options.dataDirectory ? options.dataDirectory->string() : std::string(), "DataDirectory");
+    }
+
+private:
+    Options options;
+};
+
+class HeadlessRunner final : public BootstrapRunner {
+public:
+    explicit HeadlessRunner(std::shared_ptr<IBootstrapper> entry) : entry(std::move(entry)) {}
+
+protected:
+    std::shared_ptr<IBootstrapper> GetEntryBootstrapper() override { return entry; }
+
+private:
+    std::shared_ptr<IBootstrapper> entry;
+};
+
+int RunHeadless(const Options& options) {
+    Platform::Engine::Engine engine;
+    if (options.dataDirectory) {
+        std::error_code error;
+        std::filesystem::create_directories(*options.dataDirectory, error);
+        if (error) {
+            std::fprintf(stderr, "cragwight: cannot create the data folder %s: %s\n",
+                         options.dataDirectory->string().c_str(), error.message().c_str());
+            return 2;
+        }
+        Platform::Sdk::CrashReporter::Of(engine).SetOutputPath(*options.dataDirectory / "crash-reports.jsonl");
+    }
+
+    HeadlessRunner runner(std::make_shared<BootstrapHeadlessApp>(options));
+    runner.Initialize(StartUpTimeout);
+
+    const auto frameLimit = static_cast<std::int64_t>(std::ceil(StartUpLimitSeconds / options.frameTime));
+    std::int64_t frames = 0;
+    while (!runner.IsBootstrapped()->Value()) {
+        if (frames >= frameLimit) {
+            std::fprintf(stderr, "cragwight: not bootstrapped after %lld frames (%.0f s of game time)\n",
+                         static_cast<long long>(frames), StartUpLimitSeconds);
+            return 1;
+        }
+        engine.Step(options.frameTime);
+        ++frames;
+    }
+    std::printf("Bootstrapped in %lld frames\n", static_cast<long long>(frames));
+
+    const auto simulatedFrames = static_cast<std::int64_t>(std::ceil(options.seconds / options.frameTime));
+    for (std::int64_t i = 0; i < simulatedFrames; ++i) engine.Step(options.frameTime);
+    runner.Reset();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    ParseResult parsed = ParseArguments(arguments);
+    if (!parsed.options) {
+        if (parsed.error.empty()) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "cragwight: %s\n%s", parsed.error.c_str(), Usage);
+        return 2;
+    }
+    return RunHeadless(*parsed.options);
 }
