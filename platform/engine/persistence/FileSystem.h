@@ -29,7 +29,8 @@ public:
 
     // Runs when the temporary file is complete and on the disk, just before it
     // replaces the target. Tests throw from it to interrupt a write there.
-    using ReplaceHook = std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& target)>;
+    using ReplaceHook =
+        std::function<void(const std::filesystem::path& temporary, const std::filesystem::path& target)>;
 
     std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path) const;
     // The bytes as UTF-8 text; a leading byte-order mark is dropped.

@@ -1,0 +1,184 @@
+#include "platform/engine/persistence/FileSystem.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <utility>
+
+#include "platform/runtime/Exceptions.h"
+
+namespace Platform::Engine {
+
+namespace {
+
+using Runtime::FileNotFoundException;
+using Runtime::IOException;
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+[[noreturn]] void ThrowIo(const std::string& what, const std::filesystem::path& path, int error) {
+    throw IOException(what + " " + Quoted(path) + ": " + std::strerror(error));
+}
+
+// Closes on every path out, so no failure leaks a descriptor.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int descriptor) : descriptor(descriptor) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+    int Get() const { return descriptor; }
+    // Closes now and reports the error, which for some file systems is the
+    // first news of a failed write.
+    int Close() {
+        const int result = ::close(descriptor);
+        descriptor = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int descriptor;
+};
+
+// Removes the temporary file unless the write got as far as the rename.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : path(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (!path.empty()) ::unlink(path.c_str());
+    }
+    const std::string& Path() const { return path; }
+    void Release() { path.clear(); }
+
+private:
+    std::string path;
+};
+
+void WriteFully(int descriptor, const std::uint8_t* data, std::size_t size, const std::filesystem::path& target) {
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            ThrowIo("Could not write", target, errno);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+// Makes the rename itself durable; a folder that cannot be synced (some file
+// systems refuse) leaves the write done, only less certain to survive a power
+// cut, so it is not an error.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::filesystem::path& path) const {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) throw FileNotFoundException("Could not find file " + Quoted(path));
+        ThrowIo("Could not open", path, error);
+    }
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) ThrowIo("Could not read", path, errno);
+    if (!S_ISREG(status.st_mode)) throw IOException("Could not read " + Quoted(path) + ": not a regular file");
+    if (static_cast<std::uintmax_t>(status.st_size) > maxReadSize) {
+        throw IOException("Could not read " + Quoted(path) + ": the file has " + std::to_string(status.st_size) +
+                          " bytes, more than the " + std::to_string(maxReadSize) + " allowed");
+    }
+
+    // The size is a hint: the file may change while it is read, and reading
+    // goes on to the end but never past the limit.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() >= maxReadSize) {
+                std::uint8_t probe = 0;
+                ssize_t more;
+                do {
+                    more = ::read(file.Get(), &probe, 1);
+                } while (more < 0 && errno == EINTR);
+                if (more == 0) break;
+                if (more < 0) ThrowIo("Could not read", path, errno);
+                throw IOException("Could not read " + Quoted(path) + ": the file grew beyond the " +
+                                  std::to_string(maxReadSize) + " bytes allowed");
+            }
+            bytes.resize(std::min(maxReadSize, std::max<std::size_t>(bytes.size() * 2, 4096)));
+        }
+        const ssize_t count = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ThrowIo("Could not read", path, errno);
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::string FileSystem::ReadAllText(const std::filesystem::path& path) const {
+    std::vector<std::uint8_t> bytes = ReadAllBytes(path);
+    std::size_t start = 0;
+    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) start = 3;
+    return std::string(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.end());
+}
+
+void FileSystem::WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) const {
+    if (path.empty() || !path.has_filename())
+        throw IOException("Could not write " + Quoted(path) + ": not a file path");
+    const std::filesystem::path folder = path.parent_path();
+
+    // Same folder, so the rename never crosses file systems.
+    std::string pattern = path.string() + ".XXXXXX.tmp";
+    const int descriptor = ::mkstemps(pattern.data(), 4);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            throw IOException("Could not write " + Quoted(path) + ": the folder " + Quoted(folder) + " does not exist");
+        }
+        ThrowIo("Could not write", path, error);
+    }
+    FileDescriptor file(descriptor);
+    TemporaryFile temporary(pattern);
+
+    // A replaced file keeps its permissions; a new one is an ordinary file.
+    struct stat existing {};
+    const mode_t mode = ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : 0644;
+    ::fchmod(file.Get(), mode);
+
+    WriteFully(file.Get(), bytes.data(), bytes.size(), path);
+    if (::fsync(file.Get()) != 0) ThrowIo("Could not write", path, errno);
+    if (const int error = file.Close(); error != 0) ThrowIo("Could not write", path, error);
+
+    if (replaceHook) replaceHook(std::filesystem::path(temporary.Path()), path);
+
+    if (::rename(temporary.Path().c_str(), path.c_str()) != 0) ThrowIo("Could not replace", path, errno);
+    temporary.Release();
+    SyncFolder(folder);
+}
+
+void FileSystem::WriteAllText(const std::filesystem::path& path, std::string_view text) const {
+    WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+}  // namespace Platform::Engine

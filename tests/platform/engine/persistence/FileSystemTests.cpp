@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/engine/persistence/FileSystem.h"
+#include "platform/runtime/Exceptions.h"
+#include "tests/platform/engine/persistence/TemporaryFolder.h"
+
+namespace {
+
+using Platform::Engine::FileSystem;
+using Platform::Engine::Testing::TemporaryFolder;
+using Platform::Runtime::FileNotFoundException;
+using Platform::Runtime::IOException;
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    TemporaryFolder folder;
+    FileSystem files;
+};
+
+TEST_F(FileSystemTest, WritesCreateAndReplaceWholeFiles) {
+    const auto file = folder / "data.save";
+    files.WriteAllBytes(file, std::vector<std::uint8_t>{1, 2, 3, 0, 255});
+    EXPECT_EQ(files.ReadAllBytes(file), (std::vector<std::uint8_t>{1, 2, 3, 0, 255}));
+
+    files.WriteAllText(file, "shorter");
+    EXPECT_EQ(files.ReadAllText(file), "shorter");
+    files.WriteAllBytes(file, {});
+    EXPECT_TRUE(files.ReadAllBytes(file).empty());
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"data.save"});
+}
+
+TEST_F(FileSystemTest, TextDropsALeadingByteOrderMarkOnly) {
+    const auto file = folder / "text.json";
+    TemporaryFolder::Write(file, "\xEF\xBB\xBF{\"a\":\"\xC3\xA9\"}");
+    EXPECT_EQ(files.ReadAllText(file), "{\"a\":\"\xC3\xA9\"}");
+    files.WriteAllText(file, "\xC3\xA9");
+    EXPECT_EQ(TemporaryFolder::Read(file), "\xC3\xA9");
+}
+
+TEST_F(FileSystemTest, OnlyAMissingFileIsFileNotFound) {
+    EXPECT_THROW(files.ReadAllBytes(folder / "absent.save"), FileNotFoundException);
+    EXPECT_THROW(files.ReadAllText(folder / "no-folder" / "absent.save"), FileNotFoundException);
+
+    std::filesystem::create_directory(folder / "a-folder");
+    TemporaryFolder::Write(folder / "plain", "x");
+    for (const auto& path : {folder / "a-folder", folder / "plain" / "below-a-file"}) {
+        try {
+            files.ReadAllBytes(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const FileNotFoundException&) {
+            // ENOTDIR below a plain file is "not there" as well.
+            EXPECT_EQ(path, folder / "plain" / "below-a-file");
+        } catch (const IOException& error) {
+            EXPECT_EQ(path, folder / "a-folder") << error.what();
+        }
+    }
+}
+
+TEST_F(FileSystemTest, AnUnreadableFileIsAnIoErrorNotFileNotFound) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    const auto file = folder / "locked";
+    TemporaryFolder::Write(file, "x");
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    try {
+        files.ReadAllBytes(file);
+        FAIL();
+    } catch (const FileNotFoundException&) {
+        FAIL() << "reported as missing";
+    } catch (const IOException&) {
+    }
+}
+
+TEST_F(FileSystemTest, AFileAboveTheLimitIsRefusedBeforeItIsRead) {
+    const auto file = folder / "big";
+    TemporaryFolder::Write(file, std::string(17, 'x'));
+    files.SetMaxReadSize(16);
+    EXPECT_THROW(files.ReadAllBytes(file), IOException);
+    TemporaryFolder::Write(file, std::string(16, 'x'));
+    EXPECT_EQ(files.ReadAllBytes(file).size(), 16u);
+}
+
+// The write is interrupted after the temporary file is complete and before
+// it replaces the target, as a crash or a failing rename would.
+TEST_F(FileSystemTest, AnInterruptedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const auto file = folder / "data.save";
+    files.WriteAllText(file, "old save");
+
+    std::filesystem::path seenTemporary;
+    files.SetReplaceHook([&](const std::filesystem::path& temporary, const std::filesystem::path& target) {
+        seenTemporary = temporary;
+        EXPECT_EQ(target, file);
+        EXPECT_EQ(temporary.parent_path(), file.parent_path());
+        EXPECT_EQ(TemporaryFolder::Read(temporary), "new save, complete");
+        throw std::runtime_error("power cut");
+    });
+    EXPECT_THROW(files.WriteAllText(file, "new save, complete"), std::runtime_error);
+
+    EXPECT_EQ(files.ReadAllText(file), "old save");
+    EXPECT_FALSE(std::filesystem::exists(seenTemporary));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"data.save"});
+
+    // A first write that is interrupted creates nothing.
+    files.SetReplaceHook([](const auto&, const auto&) { throw std::runtime_error("power cut"); });
+    EXPECT_THROW(files.WriteAllText(folder / "new.save", "x"), std::runtime_error);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"data.save"});
+
+    files.SetReplaceHook(nullptr);
+    files.WriteAllText(file, "new save");
+    EXPECT_EQ(files.ReadAllText(file), "new save");
+}
+
+TEST_F(FileSystemTest, AWriteThatCannotStartIsAnIoErrorAndChangesNothing) {
+    EXPECT_THROW(files.WriteAllText(folder / "no-folder" / "data.save", "x"), IOException);
+    std::filesystem::create_directory(folder / "data.save");
+    EXPECT_THROW(files.WriteAllText(folder / "data.save", "x"), IOException);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "data.save"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"data.save"});
+}
+
+}  // namespace
