@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/ui/Affine2D.h"
+#include "platform/engine/ui/Camera.h"
+
+namespace Platform::Engine {
+
+class Engine;
+class RectTransform;
+
+enum class RenderMode {
+    // Drawn over everything in screen pixels; the root rect covers the screen.
+    ScreenSpaceOverlay,
+    // Placed planeDistance in front of worldCamera and covering its view;
+    // without a camera it behaves as an overlay.
+    ScreenSpaceCamera,
+    // A layout rect in the world, drawn through the main camera.
+    WorldSpace
+};
+
+// The root of a tree of UI graphics, on an object with a RectTransform. Root
+// canvases are drawn after the world, by sorting order and then in object
+// tree order; a canvas below another canvas is drawn as part of it. For
+// screen-space modes the canvas lays out its own root rect each frame: the
+// screen size divided by the scale factor (from a CanvasScaler on the same
+// object, else `scaleFactor`).
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Handle<Camera> worldCamera;
+    float planeDistance = 100;
+    int sortingOrder = 0;
+    float scaleFactor = 1;
+
+    bool IsRootCanvas() const;
+    // The top-most canvas above (or this one).
+    Canvas* RootCanvas();
+    RectTransform* GetRectTransform() const;
+    float ScaleFactor() const;
+
+    // The camera through which pointer positions map onto this canvas: null
+    // for an overlay.
+    Camera* EventCamera() const;
+    // The map from the world plane of this canvas's layout rects to screen pixels.
+    Affine2D WorldToScreenMatrix() const;
+
+    // Sets the root rect of a screen-space canvas to cover a screen of the
+    // given size.
+    void UpdateRootRect(int screenWidth, int screenHeight);
+
+    // Lays out every canvas now: root rects, then layout groups and fitters.
+    static void ForceUpdateCanvases(Engine& engine);
+};
+
+}  // namespace Platform::Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/engine/ui/Sprite.h"
+
+namespace Platform::Engine {
+
+// Named sprites a label shows for its <sprite name=...> tags.
+class SpriteAtlas final : public Runtime::Object {
+public:
+    void Add(const SpritePtr& sprite) {
+        if (sprite) sprites[sprite->name] = sprite;
+    }
+    // Null when the atlas has no sprite of that name.
+    SpritePtr Find(const std::string& name) const {
+        auto found = sprites.find(name);
+        return found == sprites.end() ? nullptr : found->second;
+    }
+
+private:
+    std::map<std::string, SpritePtr, std::less<>> sprites;
+};
+
+}  // namespace Platform::Engine

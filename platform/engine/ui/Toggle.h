@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/ui/Selectable.h"
+#include "platform/reactive/Event.h"
+
+namespace Platform::Engine {
+
+// An on/off selectable: a click while active and interactable flips isOn.
+// `graphic` (the check mark) is shown only while on.
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    Reactive::Event<bool> onValueChanged;
+    Handle<Graphic> graphic;
+
+    bool IsOn() const { return isOn; }
+    // Raises onValueChanged when the value changes.
+    void SetIsOn(bool value) { Set(value, true); }
+    void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Set(bool value, bool notify);
+    void ShowGraphic();
+
+    bool isOn = false;
+};
+
+}  // namespace Platform::Engine
