@@ -1,0 +1,36 @@
+#include "scenes_ui/overlay_text/OverlayTextListPresenter.h"
+
+#include "core/pooled_presenters/SiblingOrder.h"
+#include "platform/engine/GameObject.h"
+
+namespace Halvex::OverlayText::Presentation {
+
+void OverlayTextListPresenter::Awake() {
+    wait = Platform::Engine::WaitForSeconds{activeDurationInSeconds};
+    for (auto& handler : activeHandlers) handler->SetActive(false, true, {});
+}
+
+void OverlayTextListPresenter::OnTextAdded(const IOverlayTextController::OverlayTextSignal& textSignal) {
+    const std::size_t index = currentIndex;
+    ActiveAnimations::ActiveHandler& handler = *activeHandlers.at(index);
+    UI::TextView& view = *textViews.at(index);
+
+    handler.SetActive(false, true, {});
+    view.Set(textSignal.Text);
+    view.SetColor(textSignal.TextColor);
+    handler.SetActive(true, false, {});
+    ReactiveAssets::SiblingOrder::SetAsLastSibling(handler.GetGameObject());
+
+    auto running = routineByIndex.find(index);
+    if (running != routineByIndex.end()) running->second.Stop();
+    routineByIndex[index] = StartRoutine(HideAfterWait(index));
+
+    currentIndex = (index + 1) % textViews.size();
+}
+
+Platform::Engine::Routine OverlayTextListPresenter::HideAfterWait(std::size_t index) {
+    co_yield wait;
+    activeHandlers.at(index)->SetActive(false, false, {});
+}
+
+}  // namespace Halvex::OverlayText::Presentation
