@@ -7,7 +7,6 @@
 #include "platform/engine/ui/EventHandlers.h"
 #include "platform/engine/ui/ExecuteEvents.h"
 #include "platform/engine/ui/Graphic.h"
-#include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/engine/ui/UIRuntime.h"
 
 namespace Platform::Engine {
@@ -33,9 +32,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 }
 
 RaycastResult EventSystem::Raycast(Vector2 screenPosition) {
-    Engine& engine = GetEngine();
-    LayoutRebuilder::UpdateAll(engine);
-    drawList.Build(engine);
+    drawList.Build(GetEngine());
     for (auto canvas = drawList.canvases.rbegin(); canvas != drawList.canvases.rend(); ++canvas) {
         for (std::size_t i = canvas->end; i-- > canvas->begin;) {
             const UIElement& element = drawList.elements[i];

@@ -42,7 +42,8 @@ public:
     // Deselects the previous object and selects the new one (null: none).
     void SetSelectedGameObject(GameObject* object);
 
-    // The hit at a screen point, from the top.
+    // The hit at a screen point, from the top, against the current layout
+    // (laid out at the start of the frame).
     RaycastResult Raycast(Vector2 screenPosition);
     // Whether the pointer is over a raycast-target graphic.
     bool IsPointerOverGameObject() const { return static_cast<bool>(pointer.pointerEnter); }

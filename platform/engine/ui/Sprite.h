@@ -33,12 +33,12 @@ public:
     Sprite(std::string name, std::shared_ptr<const SpritePixels> pixels, float pixelsPerUnit = 100)
         : name(std::move(name)), pixels(std::move(pixels)), pixelsPerUnit(pixelsPerUnit) {}
 
-    // A sprite of a file; its size is `size` until it is decoded.
-    static std::shared_ptr<Sprite> FromFile(std::string name, std::string path, Vector2 size = {100, 100}) {
+    // A sprite of a whole PNG file, decoded by the renderer when first drawn
+    // (its size reads as 0 until then unless a region is set).
+    static std::shared_ptr<Sprite> FromFile(std::string name, std::string path) {
         auto sprite = std::make_shared<Sprite>();
         sprite->name = std::move(name);
         sprite->path = std::move(path);
-        sprite->textureRect = {0, 0, size.x, size.y};
         return sprite;
     }
     // A sprite of one colour, 1 by 1 pixel scaled to its rectangle.

@@ -12,6 +12,11 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
+void Toggle::Start() {
+    Selectable::Start();
+    ShowGraphic();
+}
+
 void Toggle::Set(bool value, bool notify) {
     if (isOn == value) return;
     isOn = value;

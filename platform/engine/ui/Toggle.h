@@ -21,6 +21,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Shows the graphic for isOn again: it may have been assigned after enabling.
+    void Start() override;
 
 private:
     void Set(bool value, bool notify);

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Input.h"
+#include "platform/engine/ui/LayoutRebuilder.h"
 #include "platform/engine/ui/Selectable.h"
 
 namespace Platform::Engine {
@@ -18,6 +19,9 @@ void UIRuntime::Install(Engine& engine) {
 void UIRuntime::ProcessInput(Engine& engine) {
     Input& input = Input::Of(engine);
     UIRuntime& runtime = Of(engine);
+    // Layout as the last frame left it, so this frame's hits and its update
+    // see the rects that were drawn.
+    LayoutRebuilder::UpdateAll(engine);
     for (const InputEvent& event : input.BeginFrame()) {
         input.Apply(event);
         if (EventSystem* system = runtime.CurrentEventSystem()) {

@@ -15,10 +15,10 @@ class UIRuntime {
 public:
     static UIRuntime& Of(Engine& engine);
 
-    // Makes the engine's input hook apply the queued input each frame: for
-    // every event in order, the polled state (Input) and then the current
-    // event system; then the selectables re-evaluate their states (a canvas
-    // group's interactable may have changed).
+    // Makes the engine's input hook run the UI's start of frame: the layout
+    // pass, then for every queued event in order the polled state (Input)
+    // and the current event system, then the selectables re-evaluate their
+    // states (a canvas group's interactable may have changed).
     static void Install(Engine& engine);
     // What the hook runs; for back ends that drive input themselves.
     static void ProcessInput(Engine& engine);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/bootstrapping/BootstrapRunner.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/reactive/Disposable.h"
+#include "platform/tasks/CancellationTokenSource.h"
+#include "platform/tasks/Task.h"
+
+namespace Halvex::Bootstrapping {
+
+// Sits in "s_Bootstrap". When it starts it shows the start-up scene's own
+// loading objects, loads the loading scene additively, starts the runner with
+// the start-up timeout and, once the runner reports the system bootstrapped,
+// waits its delay, hides those objects, plays the loading scene's hide
+// animation (the ActiveHandler on the loading scene's first root object) and
+// unloads the loading scene. Destroying it cancels a pending hide.
+//
+// A failing hide (the loading scene has no ActiveHandler on its first root,
+// say) is written to the engine's log and leaves the loading scene loaded.
+class BootstrapInitializer : public Platform::Engine::Component {
+public:
+    // --- Editor-set fields ---
+    std::shared_ptr<BootstrapRunner> bootstrapper;
+    std::string loadingSceneName;
+    // Between bootstrapped and hiding, in seconds of scaled game time.
+    float unloadLoadingSceneDelayInSeconds = 0;
+    // The start-up timeout handed to the runner.
+    float badConnectionTimeoutInSeconds = 30;
+    // Shown at start, hidden once start-up has completed.
+    std::vector<Platform::Engine::Handle<Platform::Engine::GameObject>> deactivateOnLoaded;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Platform::Tasks::Task<void> OnIsBootstrapped(bool value);
+
+    Platform::Reactive::DisposablePtr subscription;
+    std::optional<Platform::Tasks::CancellationTokenSource> cts;
+};
+
+}  // namespace Halvex::Bootstrapping

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/reactive_assets/ReactiveAssetReferenceComponent.h"
+#include "platform/engine/Handle.h"
+#include "platform/tasks/Task.h"
+#include "scenes_ui/scene_management/IScreenTransition.h"
+#include "scenes_ui/scene_management/Presentation/ILegacyAnimation.h"
+
+namespace Halvex::SceneManagement::Presentation {
+
+// Plays a transition's covering and uncovering clips and marks each phase
+// completed when its clip has run its length (scaled game time).
+class ScreenTransitionPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<IScreenTransition> {
+public:
+    Platform::Engine::Handle<ILegacyAnimation> animation;
+    std::string startTransitionClip;
+    std::string completeTransitionClip;
+
+protected:
+    void OnModelChanged(const std::shared_ptr<IScreenTransition>& model) override;
+
+private:
+    Platform::Tasks::Task<void> PlayPhase(bool start);
+};
+
+}  // namespace Halvex::SceneManagement::Presentation
