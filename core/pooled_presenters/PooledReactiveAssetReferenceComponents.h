@@ -12,7 +12,6 @@
 
 #include "core/pooled_presenters/IPooledReactiveAssetReferenceComponentsManager.h"
 #include "core/pooled_presenters/PresenterTemplate.h"
-#include "core/pooled_presenters/SiblingOrder.h"
 #include "core/reactive_assets/Boxing.h"
 #include "core/reactive_assets/ReactiveAssetReferenceComponent.h"
 #include "core/reactive_assets/ReadOnlyReactiveAsset.h"
@@ -88,8 +87,8 @@ public:
         for (const auto& pair : modelsWithSiblingIndex) models.push_back(pair.second);
         Fill(models);
         for (std::size_t i = 0; i < modelsWithSiblingIndex.size(); ++i) {
-            SiblingOrder::SetSiblingIndex((*filledActiveComponents)[i]->GetGameObject(),
-                                          static_cast<std::size_t>(std::max(0, modelsWithSiblingIndex[i].first)));
+            (*filledActiveComponents)[i]->GetGameObject().SetSiblingIndex(
+                static_cast<std::size_t>(std::max(0, modelsWithSiblingIndex[i].first)));
         }
     }
 
@@ -102,7 +101,7 @@ public:
         for (auto& instance : *filledActiveComponents) keyed.emplace_back(orderBy(*instance), instance.Get());
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < keyed.size(); ++i) {
-            SiblingOrder::SetSiblingIndex(keyed[i].second->GetGameObject(), i);
+            keyed[i].second->GetGameObject().SetSiblingIndex(i);
         }
     }
 

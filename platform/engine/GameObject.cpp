@@ -76,6 +76,33 @@ void GameObject::SetParent(GameObject* newParent) {
     PropagateActive(activeSelf && (parent == nullptr || parent->activeInHierarchy));
 }
 
+std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+    return parent != nullptr ? parent->children : engine.roots;
+}
+
+std::size_t GameObject::SiblingIndex() const {
+    const auto& siblings = Siblings();
+    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+    return static_cast<std::size_t>(found - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    auto& siblings = Siblings();
+    const std::size_t from = SiblingIndex();
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from == to) return;
+    // Rotating keeps every other sibling's relative order.
+    if (from < to) {
+        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
+    } else {
+        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    }
+}
+
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(Siblings().size() - 1);
+}
+
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     auto found =
         std::find_if(children.begin(), children.end(), [&](const auto& owned) { return owned.get() == &child; });

@@ -39,6 +39,13 @@ public:
     void SetParent(GameObject* newParent);
     GameObject& CreateChild(std::string childName);
 
+    // Place among the siblings (the parent's children, or the engine's roots);
+    // drawing and layout follow this order. An index past the end means last.
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
     // Activating runs Awake (first time) and OnEnable of the enabled
@@ -111,6 +118,7 @@ private:
     void StopRoutines(const Component* owner);  // null: every routine
     void ForgetRoutine(const RoutineRunner* runner);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
+    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
 
     template <class T>
     void AppendComponents(std::vector<T*>& found) const {

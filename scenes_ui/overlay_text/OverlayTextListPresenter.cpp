@@ -1,6 +1,6 @@
 #include "scenes_ui/overlay_text/OverlayTextListPresenter.h"
 
-#include "core/pooled_presenters/SiblingOrder.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/GameObject.h"
 
 namespace Halvex::OverlayText::Presentation {
@@ -19,7 +19,7 @@ void OverlayTextListPresenter::OnTextAdded(const IOverlayTextController::Overlay
     view.Set(textSignal.Text);
     view.SetColor(textSignal.TextColor);
     handler.SetActive(true, false, {});
-    ReactiveAssets::SiblingOrder::SetAsLastSibling(handler.GetGameObject());
+    handler.GetGameObject().SetAsLastSibling();
 
     auto running = routineByIndex.find(index);
     if (running != routineByIndex.end()) running->second.Stop();

@@ -6,7 +6,6 @@
 
 #include "core/pooled_presenters/PooledReactiveAssetReferenceComponents.h"
 #include "core/pooled_presenters/PooledReactiveAssetReferenceComponentsManager.h"
-#include "core/pooled_presenters/SiblingOrder.h"
 #include "platform/engine/scenes/SceneSystem.h"
 #include "platform/engine/ui/Transform.h"
 #include "tests/platform/engine/EngineTestSupport.h"
@@ -17,7 +16,6 @@ using Halvex::ReactiveAssets::PooledReactiveAssetReferenceComponents;
 using Halvex::ReactiveAssets::PooledReactiveAssetReferenceComponentsManager;
 using Halvex::ReactiveAssets::PooledReactiveAssetReferenceComponentsManagerReactiveAsset;
 using Halvex::ReactiveAssets::PresenterTemplate;
-using Halvex::ReactiveAssets::SiblingOrder;
 using Platform::Engine::GameObject;
 using Platform::Engine::Transform;
 using Platform::Engine::Vector3;

@@ -248,3 +248,31 @@ TEST(EngineTeardown, DestroysTheSceneWithItsHooks) {
 
 }  // namespace
 }  // namespace Platform::Engine
+
+namespace Platform::Engine {
+namespace {
+
+std::string ChildNames(const GameObject& parent) {
+    std::string names;
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) names += parent.Child(i).Name();
+    return names;
+}
+
+TEST(SiblingOrder, MovesOneChildAndKeepsTheOthersInOrder) {
+    Testing::EngineFixture fixture;
+    GameObject& parent = fixture.engine.CreateGameObject("parent");
+    for (const char* name : {"a", "b", "c", "d"}) parent.CreateChild(name);
+    GameObject& b = parent.Child(1);
+    b.SetAsLastSibling();
+    EXPECT_EQ(ChildNames(parent), "acdb");
+    EXPECT_EQ(b.SiblingIndex(), 3u);
+    b.SetAsFirstSibling();
+    EXPECT_EQ(ChildNames(parent), "bacd");
+    b.SetSiblingIndex(2);
+    EXPECT_EQ(ChildNames(parent), "acbd");
+    b.SetSiblingIndex(99);
+    EXPECT_EQ(ChildNames(parent), "acdb");
+}
+
+}  // namespace
+}  // namespace Platform::Engine
