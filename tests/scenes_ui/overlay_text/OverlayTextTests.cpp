@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/pooled_presenters/SiblingOrder.h"
 #include "platform/engine/ui/Label.h"
 #include "scenes_ui/overlay_text/OverlayTextController.h"
 #include "scenes_ui/overlay_text/OverlayTextControllerReactiveAsset.h"
@@ -19,7 +18,6 @@ using Halvex::ActiveAnimations::ActiveHandler;
 using Halvex::OverlayText::OverlayTextController;
 using Halvex::OverlayText::OverlayTextControllerReactiveAsset;
 using Halvex::OverlayText::Presentation::OverlayTextListPresenter;
-using Halvex::ReactiveAssets::SiblingOrder;
 using Halvex::UI::TextView;
 using Platform::Engine::Color;
 using Platform::Engine::GameObject;
@@ -72,11 +70,11 @@ TEST(OverlayTexts, GoToTheSlotsRoundRobinAndTheNewestIsDrawnOnTop) {
     f.controller->Add("two");
     f.controller->Add("three");
     EXPECT_TRUE(f.Shown(0) && f.Shown(1) && f.Shown(2));
-    EXPECT_EQ(SiblingOrder::GetSiblingIndex(*f.slots[2]), 2u);
+    EXPECT_EQ(f.slots[2]->SiblingIndex(), 2u);
     f.controller->Add("four");
     EXPECT_EQ(f.TextOf(0), "four");
     EXPECT_EQ(f.TextOf(1), "two");
-    EXPECT_EQ(SiblingOrder::GetSiblingIndex(*f.slots[0]), 2u);
+    EXPECT_EQ(f.slots[0]->SiblingIndex(), 2u);
     EXPECT_EQ(f.presenter.CurrentIndex(), 1u);
 }
 
