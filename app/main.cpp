@@ -1,6 +1,6 @@
 // The cragwight program. Until the game's own start-up exists it runs the
-// foundation's: a runner with a small entry step, driven through the frame
-// loop headless with a fixed frame time.
+// system's start-up road with a small catalogue of scenes, driven through
+// the frame loop with a fixed frame time.
 
 #include <charconv>
 #include <cmath>
@@ -14,19 +14,14 @@
 #include <system_error>
 #include <vector>
 
+#include "app/scenes/AppScenes.h"
 #include "core/bootstrapping/BootstrapRunner.h"
-#include "core/bootstrapping/Bootstrapper.h"
 #include "platform/engine/Engine.h"
-#include "platform/runtime/TimeSpan.h"
+#include "platform/engine/persistence/Application.h"
+#include "platform/engine/scenes/ApplicationQuit.h"
 #include "platform/sdk/CrashReporter.h"
-#include "platform/tasks/Task.h"
-#include "platform/tasks/Waits.h"
 
 namespace {
-
-using Halvex::Bootstrapping::Bootstrapper;
-using Halvex::Bootstrapping::BootstrapRunner;
-using Halvex::Bootstrapping::IBootstrapper;
 
 constexpr const char* Usage =
     "usage: cragwight [--headless] [--seconds S] [--frame-time T] [--seed N] [--data-dir DIR]\n"
@@ -35,10 +30,6 @@ constexpr const char* Usage =
     "  --frame-time T  seconds per frame (default 1/60)\n"
     "  --seed N        random seed of the run (default 0)\n"
     "  --data-dir DIR  folder for the save file, preferences and SDK logs\n";
-
-// The start-up timeout the start-up scene hands the runner when nothing in
-// its data changes it.
-constexpr Platform::Runtime::TimeSpan StartUpTimeout{0, 0, 30};
 
 // Start-up gets this much game time before the program gives up: the
 // timeout, a retry's wait and a second full run.
@@ -101,36 +92,6 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
     return {options, {}};
 }
 
-// The program's own entry step: it binds the run's settings, which is all
-// there is to start until the game's start-up exists. It waits for the
-// first frame as a real step waits for its scene, so start-up goes through
-// the frame loop.
-class BootstrapHeadlessApp final : public Bootstrapper {
-public:
-    explicit BootstrapHeadlessApp(const Options& options) : options(options) {}
-
-protected:
-    Platform::Tasks::Task<void> RunInternal(Platform::Tasks::CancellationToken cancellationToken) override {
-        co_await Platform::Tasks::NextFrame(Platform::Engine::FramePhase::Update, cancellationToken);
-        Bind<std::int64_t>(options.seed, "Seed");
-        Bind<std::string>(options.dataDirectory ? options.dataDirectory->string() : std::string(), "DataDirectory");
-    }
-
-private:
-    Options options;
-};
-
-class HeadlessRunner final : public BootstrapRunner {
-public:
-    explicit HeadlessRunner(std::shared_ptr<IBootstrapper> entry) : entry(std::move(entry)) {}
-
-protected:
-    std::shared_ptr<IBootstrapper> GetEntryBootstrapper() override { return entry; }
-
-private:
-    std::shared_ptr<IBootstrapper> entry;
-};
-
 int RunHeadless(const Options& options) {
     Platform::Engine::Engine engine;
     if (options.dataDirectory) {
@@ -141,28 +102,42 @@ int RunHeadless(const Options& options) {
                          options.dataDirectory->string().c_str(), error.message().c_str());
             return 2;
         }
-        Platform::Sdk::CrashReporter::Of(engine).SetOutputPath(*options.dataDirectory / "crash-reports.jsonl");
+        Platform::Engine::Application::Of(engine).SetPersistentDataPath(*options.dataDirectory);
     }
+    Platform::Sdk::CrashReporter::Of(engine).SetOutputPath(
+        std::filesystem::path(Platform::Engine::Application::Of(engine).PersistentDataPath()) / "crash-reports.jsonl");
 
-    HeadlessRunner runner(std::make_shared<BootstrapHeadlessApp>(options));
-    runner.Initialize(StartUpTimeout);
+    // The start-up road of the system: the first scene loads "s_Bootstrap",
+    // whose initializer starts the runner and, once bootstrapped, hides and
+    // unloads the loading scene. Every scene loaded or unloaded is printed.
+    Halvex::Cragwight::App::StartUpRoad road(
+        engine, [](const std::string& line) { std::puts(line.c_str()); },
+        [&options](Halvex::Bootstrapping::BootstrappingContainer& container) {
+            container.Bind<std::int64_t>(options.seed, "Seed");
+            container.Bind<std::string>(options.dataDirectory ? options.dataDirectory->string() : std::string(),
+                                        "DataDirectory");
+        });
+    road.Start();
 
     const auto frameLimit = static_cast<std::int64_t>(std::ceil(StartUpLimitSeconds / options.frameTime));
     std::int64_t frames = 0;
-    while (!runner.IsBootstrapped()->Value()) {
+    std::int64_t bootstrappedAt = -1;
+    while (!road.IsComplete()) {
         if (frames >= frameLimit) {
-            std::fprintf(stderr, "cragwight: not bootstrapped after %lld frames (%.0f s of game time)\n",
+            std::fprintf(stderr, "cragwight: start-up not complete after %lld frames (%.0f s of game time)\n",
                          static_cast<long long>(frames), StartUpLimitSeconds);
             return 1;
         }
         engine.Step(options.frameTime);
         ++frames;
+        if (bootstrappedAt < 0 && road.Runner()->IsBootstrapped()->Value()) bootstrappedAt = frames;
     }
-    std::printf("Bootstrapped in %lld frames\n", static_cast<long long>(frames));
+    std::printf("Bootstrapped in %lld frames\n", static_cast<long long>(bootstrappedAt));
 
     const auto simulatedFrames = static_cast<std::int64_t>(std::ceil(options.seconds / options.frameTime));
     for (std::int64_t i = 0; i < simulatedFrames; ++i) engine.Step(options.frameTime);
-    runner.Reset();
+    Platform::Engine::ApplicationQuit::Of(engine).Quit();
+    road.Runner()->Reset();
     return 0;
 }
 

@@ -23,8 +23,7 @@ void BootstrapInitializer::Start() {
     }
     (void)SceneSystem::Of(GetEngine()).LoadSceneAsync(loadingSceneName, Platform::Engine::LoadSceneMode::Additive);
     bootstrapper->Initialize(Platform::Runtime::TimeSpan::FromSeconds(badConnectionTimeoutInSeconds));
-    subscription =
-        bootstrapper->IsBootstrapped()->Subscribe([this](bool value) { OnIsBootstrapped(value).Forget(); });
+    subscription = bootstrapper->IsBootstrapped()->Subscribe([this](bool value) { OnIsBootstrapped(value).Forget(); });
 }
 
 Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {

@@ -59,10 +59,16 @@ void HalvexSceneManager::Dispose() {
 void HalvexSceneManager::OnFlagChanged() {
     if (isUpdatingScenesThisFrame) return;
     isUpdatingScenesThisFrame = true;
-    auto self = shared_from_this();
+    // Weak: the queue outlives its entries' owners, and a strong reference
+    // here would tie the manager and its queue in a cycle until the entry ran.
+    std::weak_ptr<HalvexSceneManager> weak = weak_from_this();
     // The queue reports a failing entry itself.
-    Observed(presenterActionQueue->Enqueue([self] { return self->UpdateScenes(); },
-                                           SceneLoadPresentationQueuePriority))
+    Observed(presenterActionQueue->Enqueue(
+                 [weak]() -> Task {
+                     if (auto self = weak.lock()) return self->UpdateScenes();
+                     return Platform::Tasks::CompletedTask();
+                 },
+                 SceneLoadPresentationQueuePriority))
         .Forget();
 }
 

@@ -135,7 +135,7 @@ void PageSceneController::Initialize() {
 }
 
 void PageSceneController::OnBackKey() {
-    if (!popUpSceneController->IsEmpty()) return;
+    if (!popUpSceneController->IsEmpty() || popUpSceneController->ClosedByBackKeyThisFrame()) return;
     const PageSettings* settings = SettingsOf(currentScene->Value());
     if (settings == nullptr || !settings->CanBeClosedWithBackGesture) return;
     RequestGoBack(std::string("BackGesture"));

@@ -136,9 +136,15 @@ void PopUpSceneController::OnBackKey() {
         if (stack->empty()) continue;
         ScenePtr front = stack->front();
         if (!SettingsOf(front).CanBeClosedWithBackGesture) continue;
+        backKeyCloseFrame = Platform::Engine::Engine::RequireCurrent().Time().FrameCount();
         Unload(front);
         return;
     }
+}
+
+bool PopUpSceneController::ClosedByBackKeyThisFrame() const {
+    const auto* engine = Platform::Engine::Engine::Current();
+    return engine != nullptr && backKeyCloseFrame == engine->Time().FrameCount();
 }
 
 void PopUpSceneController::Dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <optional>
@@ -10,9 +11,9 @@
 #include <vector>
 
 #include "core/lifecycle/IInitializable.h"
+#include "platform/reactive/Disposable.h"
 #include "platform/reactive/Event.h"
 #include "platform/reactive/ReactiveProperty.h"
-#include "platform/reactive/Disposable.h"
 #include "platform/runtime/IDisposable.h"
 #include "scenes_ui/scene_management/IScene.h"
 #include "scenes_ui/scene_management/ISceneController.h"
@@ -70,6 +71,11 @@ public:
     // When a pop-up is removed from a stack (also one that was in none).
     Platform::Reactive::Event<ScenePtr>& OnPopUpUnloaded() { return onPopUpUnloaded; }
 
+    // Whether the back key closed a pop-up in the current frame: one press
+    // does one thing, so the page controller, which hears the key after this
+    // controller, leaves that press alone.
+    bool ClosedByBackKeyThisFrame() const;
+
     // The stack of a layer, front first (empty for a layer never used).
     std::vector<std::string> StackOf(int layer) const;
 
@@ -94,6 +100,7 @@ private:
     Platform::Reactive::Event<ScenePtr, std::optional<std::string>> onPopUpLoaded;
     Platform::Reactive::Event<ScenePtr> onPopUpUnloaded;
     Platform::Reactive::DisposablePtr backKeyListener;
+    std::int64_t backKeyCloseFrame = -1;
 };
 
 }  // namespace Halvex::SceneManagement

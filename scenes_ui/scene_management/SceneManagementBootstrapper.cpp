@@ -56,9 +56,9 @@ ScenePtr SceneManagementBootstrapper::BindSceneWithManualLoader(const std::strin
     return scene;
 }
 
-ScenePtr SceneManagementBootstrapper::BindPage(const std::string& sceneName,
-                                               PageSceneController::PageSettings settings, bool neverFullyUnload,
-                                               TransitionPtr showTransition, TransitionPtr hideTransition) {
+ScenePtr SceneManagementBootstrapper::BindPage(const std::string& sceneName, PageSceneController::PageSettings settings,
+                                               bool neverFullyUnload, TransitionPtr showTransition,
+                                               TransitionPtr hideTransition) {
     ScenePtr scene = BindScene(sceneName, pageSceneController->GetIsSceneLoaded(sceneName), neverFullyUnload,
                                std::move(showTransition), std::move(hideTransition));
     pages.emplace_back(scene, settings);

@@ -63,18 +63,19 @@ public:
                                                                         OnNext onNext,
                                                                         bool notInteractableWhileRunning) {
         Platform::Engine::Handle<SceneRoot> root(this);
-        return events.Subscribe([root, onNext = std::move(onNext), notInteractableWhileRunning](const T& value) mutable {
-            SceneRoot* live = root.Get();
-            if (live == nullptr || !live->isInteractable) return;
-            if (notInteractableWhileRunning) live->isInteractable = false;
-            Platform::Tasks::Task<void> run;
-            try {
-                run = onNext(value);
-            } catch (...) {
-                run = Platform::Tasks::Task<void>::FromException(std::current_exception());
-            }
-            AfterRun(root, std::move(run), notInteractableWhileRunning).Forget();
-        });
+        return events.Subscribe(
+            [root, onNext = std::move(onNext), notInteractableWhileRunning](const T& value) mutable {
+                SceneRoot* live = root.Get();
+                if (live == nullptr || !live->isInteractable) return;
+                if (notInteractableWhileRunning) live->isInteractable = false;
+                Platform::Tasks::Task<void> run;
+                try {
+                    run = onNext(value);
+                } catch (...) {
+                    run = Platform::Tasks::Task<void>::FromException(std::current_exception());
+                }
+                AfterRun(root, std::move(run), notInteractableWhileRunning).Forget();
+            });
     }
 
 protected:

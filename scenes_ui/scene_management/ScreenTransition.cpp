@@ -18,8 +18,8 @@ ScreenTransition::ScreenTransition()
 
 Task<void> ScreenTransition::OpenTransition(Delay openDelay) {
     if (isTransitioning->Value()) {
-        return Task<void>::FromException(
-            std::make_exception_ptr(Platform::Runtime::InvalidOperationException("Transition is already in progress.")));
+        return Task<void>::FromException(std::make_exception_ptr(
+            Platform::Runtime::InvalidOperationException("Transition is already in progress.")));
     }
     return Run(std::move(openDelay));
 }

@@ -6,42 +6,16 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/FrameWaiter.h"
-#include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
-#include "platform/reactive/ReadOnlyReactiveProperty.h"
-#include "platform/runtime/Exceptions.h"
-#include "platform/tasks/Waits.h"
+#include "toolkit/action_queues/BatchRelease.h"
+#include "toolkit/action_queues/QueueBlocking.h"
 
 namespace Halvex::ActionQueues {
 
 namespace {
 
-using Platform::Engine::FramePhase;
 using Platform::Reactive::ReactiveProperty;
-using Platform::Reactive::ReadOnlyReactiveProperty;
 using Platform::Reactive::ReadOnlyReactivePropertyPtr;
-
-std::shared_ptr<ReadOnlyReactiveProperty<bool>> AnyRunning(const std::vector<std::shared_ptr<IActionQueue>>& queues) {
-    std::vector<Platform::Reactive::ObservablePtr<bool>> running;
-    running.reserve(queues.size());
-    for (const auto& queue : queues) {
-        if (!queue) throw Platform::Runtime::ArgumentNullException("prioritizedQueues");
-        running.push_back(queue->IsRunning());
-    }
-    auto any = Platform::Reactive::CombineLatest(std::move(running), [](const std::vector<bool>& flags) {
-        return std::find(flags.begin(), flags.end(), true) != flags.end();
-    });
-    return Platform::Reactive::ToReadOnlyReactiveProperty(std::move(any), false);
-}
-
-void ReportFailure(std::exception_ptr error) {
-    if (Platform::Engine::Engine* engine = Platform::Engine::Engine::Current()) {
-        engine->Log().Exception(std::move(error));
-    } else {
-        Platform::Tasks::detail::ReportUnhandled(std::move(error));
-    }
-}
 
 }  // namespace
 
@@ -49,14 +23,7 @@ class SequentialActionQueue::State final : public std::enable_shared_from_this<S
 public:
     State(const std::vector<std::shared_ptr<IActionQueue>>& prioritizedQueues,
           ReadOnlyReactivePropertyPtr<bool> external)
-        : isAnyPrioritizedQueueRunning(AnyRunning(prioritizedQueues)),
-          isQueueBlockedExternal(external ? std::move(external) : std::make_shared<ReactiveProperty<bool>>(false)),
-          isQueueBlocked(Platform::Reactive::ToReadOnlyReactiveProperty(
-              Platform::Reactive::CombineLatest(
-                  isQueueBlockedExternal, isAnyPrioritizedQueueRunning,
-                  [](bool blockedOutside, bool anyRunning) { return blockedOutside || anyRunning; }),
-              false)),
-          releaseWaiter(*this) {}
+        : blocking(prioritizedQueues, std::move(external)), release(*this) {}
 
     void AddToBatch(IEnqeuedAction<>& entry, float priority) {
         Platform::Engine::Engine& engine = Platform::Engine::Engine::RequireCurrent();
@@ -75,10 +42,7 @@ public:
         enqueuedPrioritizedTasksThisFrame.insert(at, {key, &entry});
         // Decided before anything is published: a subscriber that enqueues
         // from inside the publication joins this batch, it does not open one.
-        if (enqueuedPrioritizedTasksThisFrame.size() == 1) {
-            releasePending = shared_from_this();
-            engine.Schedule(releaseWaiter, FramePhase::PostLateUpdate);
-        }
+        if (enqueuedPrioritizedTasksThisFrame.size() == 1) release.Schedule(engine, shared_from_this());
         isEmpty->SetValue(false);
     }
 
@@ -87,25 +51,8 @@ public:
     EnqeuedActionPools& Pools() { return pools; }
 
 private:
+    friend class Detail::BatchRelease<State>;
     using BatchEntry = std::pair<float, IEnqeuedAction<>*>;
-
-    class ReleaseWaiter final : public Platform::Engine::FrameWaiter {
-    public:
-        explicit ReleaseWaiter(State& owner) : owner(owner) {}
-        void OnFrame(const Platform::Engine::EngineTime&) override {
-            Unschedule();
-            // Keeps the state alive to the end of the release; a batch opened
-            // during the release takes its own reference.
-            std::shared_ptr<State> keep = std::move(owner.releasePending);
-            owner.Release();
-        }
-        // The batch can never be released; its callers' tasks are abandoned
-        // with the entries when the state goes.
-        void OnEngineDestroyed() override { std::shared_ptr<State> drop = std::move(owner.releasePending); }
-
-    private:
-        State& owner;
-    };
 
     static bool KeyBelow(const BatchEntry& entry, float key) { return entry.first < key; }
 
@@ -143,9 +90,7 @@ private:
         State& queue = *self;
         while (!queue.RunListEmpty()) {
             queue.isEmpty->SetValue(false);
-            if (queue.isQueueBlocked->CurrentValue()) {
-                co_await Platform::Tasks::WaitUntil([&queue] { return !queue.isQueueBlocked->CurrentValue(); });
-            }
+            if (queue.blocking.IsBlocked()) co_await queue.blocking.WaitUntilUnblocked();
             IEnqeuedAction<>* entry = queue.TakeFirst();
             try {
                 // Complete for synchronous entries: the next pass follows at
@@ -155,7 +100,7 @@ private:
             } catch (...) {
                 // Every scene load runs through this queue: nothing may stop
                 // the entries behind this one.
-                ReportFailure(std::current_exception());
+                Detail::ReportRunFailure(std::current_exception());
             }
         }
         queue.isRunning->SetValue(false);
@@ -167,17 +112,11 @@ private:
     std::size_t runHead = 0;
     // The batch, ascending by key.
     std::vector<BatchEntry> enqueuedPrioritizedTasksThisFrame;
-    std::shared_ptr<ReadOnlyReactiveProperty<bool>> isAnyPrioritizedQueueRunning;
-    ReadOnlyReactivePropertyPtr<bool> isQueueBlockedExternal;
-    std::shared_ptr<ReadOnlyReactiveProperty<bool>> isQueueBlocked;
+    Detail::QueueBlocking blocking;
     std::shared_ptr<ReactiveProperty<bool>> isRunning = std::make_shared<ReactiveProperty<bool>>(false);
     std::shared_ptr<ReactiveProperty<bool>> isEmpty = std::make_shared<ReactiveProperty<bool>>(true);
     EnqeuedActionPools pools;
-
-    ReleaseWaiter releaseWaiter;
-    // Set while a release is scheduled, so the batch is released even when
-    // the queue object has gone.
-    std::shared_ptr<State> releasePending;
+    Detail::BatchRelease<State> release;
 };
 
 SequentialActionQueue::SequentialActionQueue() : SequentialActionQueue({}, nullptr) {}

@@ -142,9 +142,9 @@ std::shared_ptr<SceneOperation> SceneSystem::LoadSceneAsync(std::string_view nam
 
 std::shared_ptr<SceneOperation> SceneSystem::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(records.size())) {
-        return Refuse(std::make_exception_ptr(Runtime::ArgumentException(
-            "Scene with build index " + std::to_string(buildIndex) +
-            " couldn't be loaded because it is not in the build")));
+        return Refuse(
+            std::make_exception_ptr(Runtime::ArgumentException("Scene with build index " + std::to_string(buildIndex) +
+                                                               " couldn't be loaded because it is not in the build")));
     }
     return Enqueue(mode == LoadSceneMode::Single ? Request::LoadSingle : Request::LoadAdditive, buildIndex);
 }
@@ -152,8 +152,8 @@ std::shared_ptr<SceneOperation> SceneSystem::LoadSceneAsync(int buildIndex, Load
 std::shared_ptr<SceneOperation> SceneSystem::UnloadSceneAsync(std::string_view name) {
     int index = Find(name);
     if (index < 0) {
-        return Refuse(std::make_exception_ptr(
-            Runtime::ArgumentException("Scene '" + std::string(name) + "' cannot be unloaded: it is not in the build")));
+        return Refuse(std::make_exception_ptr(Runtime::ArgumentException(
+            "Scene '" + std::string(name) + "' cannot be unloaded: it is not in the build")));
     }
     return Enqueue(Request::Unload, index);
 }
@@ -199,10 +199,12 @@ void SceneSystem::Carry(const Pending& request) {
     const std::string& name = records[request.scene].name;
     std::vector<int> unloaded;
     bool loaded = false;
+    // Roots made since the last look belong to the scene active while they
+    // were made, which this request may change.
+    AdoptRoots();
     try {
         switch (request.request) {
             case Request::LoadSingle: {
-                AdoptRoots();
                 std::vector<int> leaving = loadedOrder;
                 for (int scene : leaving) {
                     Teardown(scene);
@@ -223,7 +225,6 @@ void SceneSystem::Carry(const Pending& request) {
             case Request::Unload:
                 if (!records[request.scene].loaded)
                     throw Runtime::ArgumentException("Scene '" + name + "' cannot be unloaded: it is not loaded");
-                AdoptRoots();
                 Teardown(request.scene);
                 unloaded.push_back(request.scene);
                 break;

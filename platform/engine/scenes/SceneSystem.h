@@ -44,8 +44,9 @@ class Engine;
 // Membership: the roots a scene's builder makes belong to that scene; a root
 // marked persistent (DontDestroyOnLoad) belongs to the persistent scene; any
 // other root (made at run time, or a child made a root) belongs to the scene
-// that is active when the scene system first sees it, or to the persistent
-// scene if none is active then. A child belongs to the scene of its root.
+// that was active when it was made (the active scene only changes when a
+// request is carried out, and roots are sorted just before), or to the
+// persistent scene when none was. A child belongs to the scene of its root.
 // The active scene is the one most recently loaded in single mode, else the
 // first one loaded; when it is unloaded the earliest loaded scene left takes
 // its place.

@@ -46,9 +46,8 @@ struct SceneManagerTest : NavigationFixture, ::testing::Test {
             managerEvents.push_back("loaded " + scene->SceneName());
             journal.push_back("loaded " + scene->SceneName());
         }));
-        registrations.push_back(manager->OnSceneUnloaded().Add([this](const ScenePtr& scene) {
-            managerEvents.push_back("unloaded " + scene->SceneName());
-        }));
+        registrations.push_back(manager->OnSceneUnloaded().Add(
+            [this](const ScenePtr& scene) { managerEvents.push_back("unloaded " + scene->SceneName()); }));
         manager->Initialize();
     }
     ~SceneManagerTest() override {
@@ -204,7 +203,8 @@ TEST_F(SceneManagerTest, ScreensDropInputWhileTheyUnload) {
         auto& handler = root.AddComponent<Animations::SceneActiveHandler>();
         handler.hideAnimation = std::make_shared<Halvex::Animations::Testing::FramesAnimation>(3, journal, "A.hide");
         auto& buttonObject = root.CreateChild("Open");
-        button = Platform::Engine::Handle<Platform::Engine::Button>(buttonObject.AddComponent<Platform::Engine::Button>());
+        button =
+            Platform::Engine::Handle<Platform::Engine::Button>(buttonObject.AddComponent<Platform::Engine::Button>());
         auto& opener = buttonObject.AddComponent<LoadSceneButton>();
         opener.button = button;
         opener.Model()->Set(otherLoader);
@@ -241,8 +241,9 @@ TEST_F(SceneManagerTest, AFailedLoadIsLoggedAndDoesNotKeepTheSceneFromLoadingLat
     EXPECT_FALSE(manager->IsLoading("s_Late"));
     EXPECT_FALSE(IsBusy());
     const auto errors = Exceptions();
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                            [](const std::string& line) { return line.find("Loading scene s_Late failed") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+        return line.find("Loading scene s_Late failed") != std::string::npos;
+    }));
 
     RegisterScreen("s_Late");
     flag->SetValue(false);

@@ -191,6 +191,23 @@ TEST_F(PageTest, TheBackKeyGoesBackOnlyWithoutPopUpsFromAClosablePage) {
     EXPECT_EQ(Current(), "Fixed");
 }
 
+TEST_F(PageTest, OnePressThatClosesTheLastPopUpDoesNotAlsoGoBack) {
+    Prepare({"A"});
+    SceneEvent();
+    Go("A");
+    SceneEvent();
+    ScenePtr closable = MakeScene("Q", popUps->GetIsSceneLoaded("Q"));
+    popUps->SetUp({}, {{popUp, {}}, {closable, PopUpSceneController::PopUpSettings(true, 0, 0)}});
+    popUps->Load(closable, LoadPopUpMode::Immediate, std::nullopt);
+    PressBack();
+    Frames(1);
+    EXPECT_TRUE(popUps->IsEmpty());
+    EXPECT_EQ(Current(), "A");
+    PressBack();
+    Frames(1);
+    EXPECT_EQ(Current(), "E");
+}
+
 TEST_F(PageTest, DisposeClearsThePagesAndReportsAPendingChange) {
     Prepare({"A"});
     SceneEvent();

@@ -19,8 +19,8 @@ struct PopUpTest : Testing::NavigationFixture, ::testing::Test {
     std::shared_ptr<PopUpSceneController> controller = std::make_shared<PopUpSceneController>();
     std::map<std::string, ScenePtr> scene;
     std::vector<std::string> events;
-    Platform::Reactive::DisposablePtr loadedEvents = controller->OnPopUpLoaded().Add(
-        [this](const ScenePtr& s, const std::optional<std::string>& source) {
+    Platform::Reactive::DisposablePtr loadedEvents =
+        controller->OnPopUpLoaded().Add([this](const ScenePtr& s, const std::optional<std::string>& source) {
             events.push_back("+" + s->SceneName() + (source ? "(" + *source + ")" : ""));
         });
     Platform::Reactive::DisposablePtr unloadedEvents =
@@ -76,9 +76,9 @@ TEST_F(PopUpTest, ImmediateCoversTheShownPopUpWhichShowsAgainWhenItCloses) {
 
 TEST_F(PopUpTest, DelayedQueuesBehindSameOrHigherPriorityAndOvertakesLower) {
     Prepare({{"Shown", Settings(false, 1, 0)},
-           {"Same", Settings(false, 1, 0)},
-           {"Low", Settings(false, 0, 0)},
-           {"High", Settings(false, 5, 0)}});
+             {"Same", Settings(false, 1, 0)},
+             {"Low", Settings(false, 0, 0)},
+             {"High", Settings(false, 5, 0)}});
     Load("Shown");
     Load("Low", LoadPopUpMode::Delayed);
     Load("Same", LoadPopUpMode::Delayed);
@@ -160,21 +160,20 @@ TEST_P(PopUpBackKeyTest, ClosesTheFrontPopUpOfTheHighestLayerThatAllowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopUpBackKeyTest,
-    ::testing::Values(
-        BackKeyCase{"HigherLayerNotClosable",
-                    {{"Low", Settings(true, 0, 0)}, {"High", Settings(false, 0, 1)}},
-                    {"Low", "High"},
-                    {"Low"}},
-        BackKeyCase{"HighestClosableWins",
-                    {{"Low", Settings(true, 0, 0)}, {"High", Settings(true, 0, 2)}},
-                    {"Low", "High"},
-                    {"High"}},
-        BackKeyCase{"OnlyTheFrontCounts",
-                    {{"Front", Settings(false, 0, 0)}, {"Behind", Settings(true, 0, 0)}},
-                    {"Behind", "Front"},
-                    {}},
-        BackKeyCase{"NegativeLayersAreIgnored", {{"Under", Settings(true, 0, -1)}}, {"Under"}, {}},
-        BackKeyCase{"NothingOpen", {{"P", Settings(true, 0, 0)}}, {}, {}}),
+    ::testing::Values(BackKeyCase{"HigherLayerNotClosable",
+                                  {{"Low", Settings(true, 0, 0)}, {"High", Settings(false, 0, 1)}},
+                                  {"Low", "High"},
+                                  {"Low"}},
+                      BackKeyCase{"HighestClosableWins",
+                                  {{"Low", Settings(true, 0, 0)}, {"High", Settings(true, 0, 2)}},
+                                  {"Low", "High"},
+                                  {"High"}},
+                      BackKeyCase{"OnlyTheFrontCounts",
+                                  {{"Front", Settings(false, 0, 0)}, {"Behind", Settings(true, 0, 0)}},
+                                  {"Behind", "Front"},
+                                  {}},
+                      BackKeyCase{"NegativeLayersAreIgnored", {{"Under", Settings(true, 0, -1)}}, {"Under"}, {}},
+                      BackKeyCase{"NothingOpen", {{"P", Settings(true, 0, 0)}}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -130,11 +130,12 @@ TEST_P(ActiveHandlerStartTest, TheFirstFrameAppliesTheRequestedOrDefaultState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ActiveHandlerStartTest,
-    ::testing::Values(StartCase{"NeverSetShowsWithoutAnimation", false, false, true, {"show.skip"}},
-                      StartCase{"NeverSetPlaysTheShowWhenAsked", true, false, true, {"onShow", "show.play"}},
-                      // The hide ran while the object was still to start: it stays hidden, in
-                      // the hide animation's end state, without events.
-                      StartCase{"HiddenBeforeStartStaysHidden", true, true, false, {"hide.skip", "show.reset", "hide.reset"}}),
+    ::testing::Values(
+        StartCase{"NeverSetShowsWithoutAnimation", false, false, true, {"show.skip"}},
+        StartCase{"NeverSetPlaysTheShowWhenAsked", true, false, true, {"onShow", "show.play"}},
+        // The hide ran while the object was still to start: it stays hidden, in
+        // the hide animation's end state, without events.
+        StartCase{"HiddenBeforeStartStaysHidden", true, true, false, {"hide.skip", "show.reset", "hide.reset"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Interrupted animations still complete (no awaiting scene is stuck) ---

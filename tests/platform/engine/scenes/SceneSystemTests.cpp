@@ -130,6 +130,19 @@ TEST_F(SceneSystemTest, SingleLoadReplacesEveryLoadedSceneButKeepsPersistentObje
     EXPECT_EQ(RootNames(scenes.PersistentScene()), (std::vector<std::string>{"survivor"}));
 }
 
+TEST_F(SceneSystemTest, ARootMadeBeforeAnySceneLoadsLivesOutsideTheScenes) {
+    RegisterTwoRootScene("s_One");
+    RegisterTwoRootScene("s_Two");
+    Handle<GameObject> early(engine.CreateGameObject("made first"));
+    (void)scenes.LoadSceneAsync("s_One", LoadSceneMode::Single);
+    engine.Step(0.1f);
+    EXPECT_EQ(scenes.SceneOf(*early).Name(), "DontDestroyOnLoad");
+    EXPECT_EQ(RootNames(scenes.GetSceneByName("s_One")), (std::vector<std::string>{"s_One/A", "s_One/B"}));
+    (void)scenes.LoadSceneAsync("s_Two", LoadSceneMode::Single);
+    engine.Step(0.1f);
+    EXPECT_TRUE(early);
+}
+
 TEST_F(SceneSystemTest, UnloadDestroysTheRootsAndTheActiveSceneMovesOn) {
     RegisterTwoRootScene("s_One");
     RegisterTwoRootScene("s_Two");
@@ -203,7 +216,8 @@ TEST_F(SceneSystemTest, TemplatesBuildInactiveThenTakeTheirOwnActiveState) {
         wired.label = "cell";
         wired.partner = Handle<GameObject>(icon);
     });
-    scenes.RegisterTemplate("Dormant", [](GameObject& root) { root.AddComponent<Marker>(); }, false);
+    scenes.RegisterTemplate(
+        "Dormant", [](GameObject& root) { root.AddComponent<Marker>(); }, false);
     EXPECT_THROW(scenes.RegisterTemplate("Cell", {}), Runtime::ArgumentException);
     EXPECT_THROW(scenes.Instantiate("Nothing"), Runtime::KeyNotFoundException);
 
