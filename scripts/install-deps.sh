@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev
+  libfreetype-dev libpng-dev fonts-dejavu-core
 )
 
 missing=()

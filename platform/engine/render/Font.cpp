@@ -15,14 +15,17 @@ namespace Platform::Engine::Render {
 struct Font::Library {
     FT_Library handle = nullptr;
     Library() {
-        if (FT_Init_FreeType(&handle) != 0) throw Runtime::InvalidOperationException("The font rasteriser did not start");
+        if (FT_Init_FreeType(&handle) != 0)
+            throw Runtime::InvalidOperationException("The font rasteriser did not start");
     }
     ~Library() { FT_Done_FreeType(handle); }
 };
 
 namespace {
 
-FT_Face Face(void* face) { return static_cast<FT_Face>(face); }
+FT_Face Face(void* face) {
+    return static_cast<FT_Face>(face);
+}
 
 // Glyph caches beyond this many entries start afresh: a long run of
 // changing counters must not grow memory without bound.
@@ -32,7 +35,8 @@ constexpr std::size_t MaxCachedGlyphs = 4096;
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) throw Runtime::FileNotFoundException("Font file not found: " + path);
+    if (!std::filesystem::is_regular_file(path, error))
+        throw Runtime::FileNotFoundException("Font file not found: " + path);
     std::unique_ptr<Font> font(new Font());
     font->path = path;
     font->library = std::make_shared<Library>();
@@ -41,7 +45,8 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
         throw Runtime::FormatException("Not a readable font file: " + path);
     }
     font->face = face;
-    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0) throw Runtime::FormatException("Not a scalable font: " + path);
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0)
+        throw Runtime::FormatException("Not a scalable font: " + path);
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
     font->unitsPerEm = static_cast<float>(face->units_per_EM);
     font->ascender = face->ascender;

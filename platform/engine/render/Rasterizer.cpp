@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/ui/DrawList.h"
 
@@ -47,7 +48,86 @@ inline void Blend(std::uint8_t* d, int r, int g, int b, int a) {
     d[3] = static_cast<std::uint8_t>(a + (d[3] * inverse + 127) / 255);
 }
 
-inline int Scale256(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 256)); }
+inline int Scale256(float channel) {
+    return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 256));
+}
+
+enum class Source { Solid, Coverage, Rgba };
+
+// What a row of a quad needs, handed by value: the loop writes through byte
+// pointers, which may alias any memory the compiler cannot prove local, so
+// everything it reads is copied into locals first.
+struct RowSetup {
+    float du, dv;
+    float colAt0, colPerU, rowAt0, rowPerV;
+    int maxCol, maxRow;
+    const std::uint8_t* pixels;
+    std::size_t stride;
+    int solidR, solidG, solidB, solidA;
+    int cr, cg, cb, ca;
+    bool untinted;  // colour exactly white: texels are copied as they are
+    QuadFill fill;
+    bool outside;
+    Rect excluded;
+    int x0;
+};
+
+// Texture coordinates step in 16.16 fixed point along a row.
+constexpr float FixedOne = 65536.0f;
+
+// Draws the pixels k in [k, kEnd) of a row, all inside the quad; u and v
+// are the quad fractions at k.
+template <Source kind, bool tests>
+std::size_t DrawRow(const RowSetup& setup, std::uint8_t* d, int k, int kEnd, float u, float v, float centreY) {
+    const float du = setup.du, dv = setup.dv;
+    const int solidR = setup.solidR, solidG = setup.solidG, solidB = setup.solidB, solidA = setup.solidA;
+    const int cr = setup.cr, cg = setup.cg, cb = setup.cb, ca = setup.ca;
+    const bool untinted = setup.untinted;
+    const std::uint8_t* const pixels = setup.pixels;
+    const std::size_t stride = setup.stride;
+    const int count = kEnd - k;
+    // Fixed-point columns and rows; the steps are the exact derivatives, and
+    // the indices are clamped, so rounding never reads outside the texture.
+    std::int32_t col = 0, row = 0, dcol = 0, drow = 0;
+    const int maxCol = setup.maxCol, maxRow = setup.maxRow;
+    if constexpr (kind != Source::Solid) {
+        col = static_cast<std::int32_t>((setup.colAt0 + setup.colPerU * u) * FixedOne);
+        row = static_cast<std::int32_t>((setup.rowAt0 + setup.rowPerV * v) * FixedOne);
+        dcol = static_cast<std::int32_t>(setup.colPerU * du * FixedOne);
+        drow = static_cast<std::int32_t>(setup.rowPerV * dv * FixedOne);
+    }
+    std::size_t written = 0;
+    for (int i = 0; i < count; ++i, d += 4, col += dcol, row += drow) {
+        if constexpr (tests) {
+            float pu = u + du * static_cast<float>(i), pv = v + dv * static_cast<float>(i);
+            if (setup.outside && setup.excluded.Contains({static_cast<float>(setup.x0 + k + i) + 0.5f, centreY}))
+                continue;
+            if (setup.fill.active && !InsideFill(setup.fill, pu, pv)) continue;
+        }
+        if constexpr (kind == Source::Solid) {
+            Blend(d, solidR, solidG, solidB, solidA);
+        } else {
+            int tx = std::min(std::max(col >> 16, 0), maxCol), ty = std::min(std::max(row >> 16, 0), maxRow);
+            std::size_t at = static_cast<std::size_t>(ty) * stride + static_cast<std::size_t>(tx);
+            if constexpr (kind == Source::Coverage) {
+                int coverage = pixels[at];
+                if (coverage == 0) continue;
+                Blend(d, solidR, solidG, solidB, (coverage * ca + 128) >> 8);
+            } else {
+                const std::uint8_t* px = pixels + at * 4;
+                if (px[3] == 0) continue;
+                if (untinted && px[3] == 255) {
+                    std::memcpy(d, px, 4);
+                } else {
+                    Blend(d, (px[0] * cr + 128) >> 8, (px[1] * cg + 128) >> 8, (px[2] * cb + 128) >> 8,
+                          (px[3] * ca + 128) >> 8);
+                }
+            }
+        }
+        ++written;
+    }
+    return written;
+}
 
 }  // namespace
 
@@ -77,40 +157,95 @@ std::size_t DrawQuad(RgbaImage& target, const TextureView* texture, const Quad& 
               ca = Scale256(quad.color.a);
     const int solidR = Color::ToByte(quad.color.r), solidG = Color::ToByte(quad.color.g),
               solidB = Color::ToByte(quad.color.b), solidA = Color::ToByte(quad.color.a);
+    const bool perPixelTests = quad.fill.active || quad.outside;
+    // Along a row u and v (the quad's fractions) change linearly with x.
+    const float du = inverse.a * invWidth, dv = inverse.b * invHeight;
+    // Texture columns and rows are linear in u and v too (flips included).
+    const float texW = texture != nullptr ? static_cast<float>(texture->width) : 0;
+    const float texH = texture != nullptr ? static_cast<float>(texture->height) : 0;
+    const float colAt0 = quad.flipX ? (quad.uv.x + quad.uv.width) * texW : quad.uv.x * texW;
+    const float colPerU = (quad.flipX ? -quad.uv.width : quad.uv.width) * texW;
+    const float rowAt0 = quad.flipY ? (1 - quad.uv.y - quad.uv.height) * texH : (1 - quad.uv.y) * texH;
+    const float rowPerV = (quad.flipY ? quad.uv.height : -quad.uv.height) * texH;
+    const int maxCol = texture != nullptr ? texture->width - 1 : 0,
+              maxRow = texture != nullptr ? texture->height - 1 : 0;
     std::size_t written = 0;
 
+    // The x steps k of a row at which 0 <= start + k * step < 1, widened by
+    // one step on each side (the exact test below decides the edges).
+    auto span = [](float start, float step, float inverseStep, float& low, float& high) {
+        if (step == 0) {
+            if (start < 0 || start >= 1) high = -1;
+            return;
+        }
+        float a = -start * inverseStep, b = (1 - start) * inverseStep;
+        if (a > b) std::swap(a, b);
+        // Truncation is enough: the bounds are widened by more than a step.
+        low = std::max(low, std::max(a, -1e9f) < 0 ? -1.0f : static_cast<float>(static_cast<int>(a) - 1));
+        high = std::min(high, static_cast<float>(static_cast<long long>(std::min(b, 1e9f)) + 2));
+    };
+    const float inverseDu = du != 0 ? 1 / du : 0, inverseDv = dv != 0 ? 1 / dv : 0;
+    // u and v at the first pixel of each row, stepped from row to row.
+    const Vector2 origin = inverse.Apply({static_cast<float>(x0) + 0.5f, static_cast<float>(y0) + 0.5f});
+    const float rowStartU = (origin.x - quad.local.x) * invWidth, rowStartV = (origin.y - quad.local.y) * invHeight;
+    const float duPerRow = inverse.c * invWidth, dvPerRow = inverse.d * invHeight;
+
+    RowSetup setup{du,
+                   dv,
+                   colAt0,
+                   colPerU,
+                   rowAt0,
+                   rowPerV,
+                   maxCol,
+                   maxRow,
+                   texture != nullptr ? texture->pixels : nullptr,
+                   texture != nullptr ? static_cast<std::size_t>(texture->width) : 0,
+                   solidR,
+                   solidG,
+                   solidB,
+                   solidA,
+                   cr,
+                   cg,
+                   cb,
+                   ca,
+                   cr == 256 && cg == 256 && cb == 256 && ca == 256,
+                   quad.fill,
+                   quad.outside,
+                   quad.excluded,
+                   x0};
+    const Source source = texture == nullptr ? Source::Solid : texture->channels == 1 ? Source::Coverage : Source::Rgba;
     for (int sy = y0; sy < y1; ++sy) {
         float centreY = static_cast<float>(sy) + 0.5f;
-        int row = target.Height() - 1 - sy;
-        std::uint8_t* out = target.Row(row);
-        Vector2 local = inverse.Apply({static_cast<float>(x0) + 0.5f, centreY});
-        for (int sx = x0; sx < x1; ++sx, local.x += inverse.a, local.y += inverse.b) {
-            float u = (local.x - quad.local.x) * invWidth, v = (local.y - quad.local.y) * invHeight;
-            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
-            if (quad.outside && quad.excluded.Contains({static_cast<float>(sx) + 0.5f, centreY})) continue;
-            if (quad.flipX) u = 1 - u;
-            if (quad.flipY) v = 1 - v;
-            if (quad.fill.active && !InsideFill(quad.fill, quad.flipX ? 1 - u : u, quad.flipY ? 1 - v : v)) continue;
-            std::uint8_t* d = out + static_cast<std::size_t>(sx) * 4;
-            if (texture == nullptr) {
-                Blend(d, solidR, solidG, solidB, solidA);
-                ++written;
-                continue;
-            }
-            float tu = quad.uv.x + u * quad.uv.width, tv = quad.uv.y + v * quad.uv.height;
-            int tx = std::clamp(static_cast<int>(tu * static_cast<float>(texture->width)), 0, texture->width - 1);
-            int ty = std::clamp(static_cast<int>((1 - tv) * static_cast<float>(texture->height)), 0, texture->height - 1);
-            std::size_t at = static_cast<std::size_t>(ty) * static_cast<std::size_t>(texture->width) + tx;
-            if (texture->channels == 1) {
-                int coverage = texture->pixels[at];
-                if (coverage == 0) continue;
-                Blend(d, solidR, solidG, solidB, (coverage * ca + 128) >> 8);
-            } else {
-                const std::uint8_t* s = texture->pixels + at * 4;
-                if (s[3] == 0) continue;
-                Blend(d, (s[0] * cr + 128) >> 8, (s[1] * cg + 128) >> 8, (s[2] * cb + 128) >> 8, (s[3] * ca + 128) >> 8);
-            }
-            ++written;
+        std::uint8_t* out = target.Row(target.Height() - 1 - sy);
+        float rows = static_cast<float>(sy - y0);
+        float u0 = rowStartU + duPerRow * rows, v0 = rowStartV + dvPerRow * rows;
+        float low = 0, high = static_cast<float>(x1 - x0);
+        span(u0, du, inverseDu, low, high);
+        span(v0, dv, inverseDv, low, high);
+        if (high <= low) continue;
+        int kBegin = std::max(0, static_cast<int>(low)), kEnd = std::min(x1 - x0, static_cast<int>(high));
+        auto inside = [&](int k) {
+            float pu = u0 + du * static_cast<float>(k), pv = v0 + dv * static_cast<float>(k);
+            return pu >= 0 && pu < 1 && pv >= 0 && pv < 1;
+        };
+        while (kBegin < kEnd && !inside(kBegin)) ++kBegin;
+        while (kEnd > kBegin && !inside(kEnd - 1)) --kEnd;
+        if (kBegin >= kEnd) continue;
+        float u = u0 + du * static_cast<float>(kBegin), v = v0 + dv * static_cast<float>(kBegin);
+        std::uint8_t* d = out + static_cast<std::size_t>(x0 + kBegin) * 4;
+        switch (source) {
+            case Source::Solid:
+                written += perPixelTests ? DrawRow<Source::Solid, true>(setup, d, kBegin, kEnd, u, v, centreY)
+                                         : DrawRow<Source::Solid, false>(setup, d, kBegin, kEnd, u, v, centreY);
+                break;
+            case Source::Coverage:
+                written += perPixelTests ? DrawRow<Source::Coverage, true>(setup, d, kBegin, kEnd, u, v, centreY)
+                                         : DrawRow<Source::Coverage, false>(setup, d, kBegin, kEnd, u, v, centreY);
+                break;
+            case Source::Rgba:
+                written += perPixelTests ? DrawRow<Source::Rgba, true>(setup, d, kBegin, kEnd, u, v, centreY)
+                                         : DrawRow<Source::Rgba, false>(setup, d, kBegin, kEnd, u, v, centreY);
+                break;
         }
     }
     return written;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Platform::Engine::Render {
@@ -23,15 +24,17 @@ public:
         pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     }
     void Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
-        for (std::size_t i = 0; i < pixels.size(); i += 4) {
-            pixels[i] = r;
-            pixels[i + 1] = g;
-            pixels[i + 2] = b;
-            pixels[i + 3] = a;
-        }
+        if (pixels.empty()) return;
+        const std::uint8_t pixel[4] = {r, g, b, a};
+        std::uint8_t* first = pixels.data();
+        std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        for (std::size_t x = 0; x < rowBytes; x += 4) std::memcpy(first + x, pixel, 4);
+        for (int y = 1; y < height; ++y) std::memcpy(Row(y), first, rowBytes);
     }
 
-    std::uint8_t* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4; }
+    std::uint8_t* Row(int y) {
+        return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    }
     const std::uint8_t* Row(int y) const {
         return pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
     }

@@ -35,7 +35,9 @@ SpritePixels MakePlaceholder() {
     return pixels;
 }
 
-Color MaterialColor(const MaterialPtr& material) { return material ? material->MainColor() : Color::White(); }
+Color MaterialColor(const MaterialPtr& material) {
+    return material ? material->MainColor() : Color::White();
+}
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 namespace Platform::Engine {
 class Label;
 class Image;
-}
+}  // namespace Platform::Engine
 
 namespace Platform::Engine::Render {
 

@@ -41,7 +41,8 @@ TextCache::TextCache(FontFiles files) {
 void TextCache::SetProbe(std::string_view text, const TextStyle& style, std::uint8_t extra) {
     probe.text.assign(text.data(), text.size());
     probe.size64 = static_cast<std::int32_t>(std::lround(std::clamp(style.fontSize, 0.0f, 1e6f) * 64));
-    probe.wrap64 = style.wrapWidth > 0 ? static_cast<std::int32_t>(std::lround(std::min(style.wrapWidth, 1e7f) * 64)) : 0;
+    probe.wrap64 =
+        style.wrapWidth > 0 ? static_cast<std::int32_t>(std::lround(std::min(style.wrapWidth, 1e7f) * 64)) : 0;
     probe.flags = static_cast<std::uint8_t>((style.bold ? 1 : 0) | (style.richText ? 2 : 0) | (extra << 2));
 }
 
@@ -89,7 +90,8 @@ void TextCache::Rasterize(const TextBlock& laid, TextRaster& raster) {
     raster.height = std::min(8192, static_cast<int>(std::ceil(laid.height)) + 2 * raster.margin);
     std::size_t area = static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height);
     raster.coverage.assign(area, 0);
-    bool anyTagged = std::any_of(laid.glyphs.begin(), laid.glyphs.end(), [](const PlacedGlyph& g) { return g.hasColor; });
+    bool anyTagged =
+        std::any_of(laid.glyphs.begin(), laid.glyphs.end(), [](const PlacedGlyph& g) { return g.hasColor; });
     if (anyTagged) raster.tagged.assign(area * 4, 0);
 
     for (const PlacedGlyph& glyph : laid.glyphs) {

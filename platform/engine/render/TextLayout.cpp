@@ -74,7 +74,8 @@ void LayoutText(const RichText& text, const FontSet& fonts, float fontSize, floa
                 float x = pending[i].x;
                 // A monospaced character sits in the middle of its cell.
                 if (item.monospace > 0) x += (pending[i].advance - fonts.For(item.bold)->Advance(item.code, size)) / 2;
-                block.glyphs.push_back({item.code, x, baseline, size, item.bold, item.hasColor, item.color, item.alpha});
+                block.glyphs.push_back(
+                    {item.code, x, baseline, size, item.bold, item.hasColor, item.color, item.alpha});
             }
         }
         block.width = std::max(block.width, width);

@@ -25,22 +25,34 @@ Camera* Camera::Main(Engine& engine) {
     return best;
 }
 
-int Camera::PixelWidth() const { return Screen::Of(GetEngine()).Width(); }
-int Camera::PixelHeight() const { return Screen::Of(GetEngine()).Height(); }
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+int Camera::PixelWidth() const {
+    return Screen::Of(GetEngine()).Width();
+}
+int Camera::PixelHeight() const {
+    return Screen::Of(GetEngine()).Height();
+}
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
 
 Vector3 Camera::Position() const {
     if (auto* transform = GetComponent<Transform>()) return transform->Position();
     return {0, 0, -10};
 }
 
-float Camera::UnitsPerPixel() const { return 2 * orthographicSize / static_cast<float>(PixelHeight()); }
+float Camera::UnitsPerPixel() const {
+    return 2 * orthographicSize / static_cast<float>(PixelHeight());
+}
 
 Affine2D Camera::WorldToScreenMatrix() const {
     Vector3 eye = Position();
     float pixelsPerUnit = 1 / UnitsPerPixel();
     // screen = (world - eye) * pixelsPerUnit + half the screen
-    return {pixelsPerUnit, 0, 0, pixelsPerUnit, static_cast<float>(PixelWidth()) / 2 - eye.x * pixelsPerUnit,
+    return {pixelsPerUnit,
+            0,
+            0,
+            pixelsPerUnit,
+            static_cast<float>(PixelWidth()) / 2 - eye.x * pixelsPerUnit,
             static_cast<float>(PixelHeight()) / 2 - eye.y * pixelsPerUnit};
 }
 

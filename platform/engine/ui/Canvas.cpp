@@ -23,7 +23,9 @@ Canvas* Canvas::RootCanvas() {
     return root;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::GetRectTransform() const {
+    return GetComponent<RectTransform>();
+}
 
 float Canvas::ScaleFactor() const {
     if (auto* scaler = GetComponent<CanvasScaler>(); scaler != nullptr && scaler->Enabled()) {
@@ -77,6 +79,8 @@ void Canvas::UpdateRootRect(int screenWidth, int screenHeight) {
     rect->SetLocalScale({units, units, units});
 }
 
-void Canvas::ForceUpdateCanvases(Engine& engine) { LayoutRebuilder::UpdateAll(engine); }
+void Canvas::ForceUpdateCanvases(Engine& engine) {
+    LayoutRebuilder::UpdateAll(engine);
+}
 
 }  // namespace Platform::Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/Graphic.h"
@@ -40,7 +41,7 @@ void DrawList::Build(Engine& engine) {
     elements.clear();
     canvases.clear();
     order = 0;
-    camera = Camera::Main(engine);
+    camera = nullptr;
     for (GameObject* root : engine.RootObjects()) Visit(*root, State{});
     std::sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
         int orderA = a.renderer->sortingOrder, orderB = b.renderer->sortingOrder;
@@ -85,8 +86,10 @@ void DrawList::Visit(const GameObject& object, State state) {
     bool rectMask = false;
     for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
         Component& component = object.ComponentAt(i);
-        if (!component.Enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
+        if (!component.Enabled() || &component == transform) continue;
+        if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) {
+            if (state.canvas == nullptr) sprites.push_back({sprite, state.world, state.z, order});
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
             if (group->ignoreParentGroups) {
                 state.alpha = group->alpha;
                 state.blocksRaycasts = group->blocksRaycasts;
@@ -99,8 +102,9 @@ void DrawList::Visit(const GameObject& object, State state) {
             ownMaskShowsGraphic = mask->showMaskGraphic;
         } else if (dynamic_cast<RectMask2D*>(&component) != nullptr) {
             rectMask = true;
-        } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) {
-            if (state.canvas == nullptr) sprites.push_back({sprite, state.world, state.z, order});
+        } else if (auto* found = dynamic_cast<Camera*>(&component)) {
+            // The main camera, as Camera::Main picks it, found on the same walk.
+            if (camera == nullptr || found->depth < camera->depth) camera = found;
         }
     }
 

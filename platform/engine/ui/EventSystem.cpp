@@ -11,9 +11,13 @@
 
 namespace Platform::Engine {
 
-EventSystem* EventSystem::Current(Engine& engine) { return UIRuntime::Of(engine).CurrentEventSystem(); }
+EventSystem* EventSystem::Current(Engine& engine) {
+    return UIRuntime::Of(engine).CurrentEventSystem();
+}
 
-void EventSystem::OnEnable() { UIRuntime::Of(GetEngine()).Register(*this); }
+void EventSystem::OnEnable() {
+    UIRuntime::Of(GetEngine()).Register(*this);
+}
 
 void EventSystem::OnDisable() {
     ReleasePress();
@@ -72,7 +76,8 @@ void EventSystem::UpdateHover(GameObject* target) {
     for (const Handle<GameObject>& old : hovered) {
         GameObject* object = old.Get();
         if (object == nullptr || std::find(chain.begin(), chain.end(), object) != chain.end()) continue;
-        ExecuteEvents::Execute<IPointerExitHandler>(object, [this](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
+        ExecuteEvents::Execute<IPointerExitHandler>(object,
+                                                    [this](IPointerExitHandler& h) { h.OnPointerExit(pointer); });
     }
     // Enter the new ones, from the hit upward.
     for (GameObject* object : chain) {
@@ -119,7 +124,8 @@ void EventSystem::PointerDown(Vector2 position) {
     pointer.rawPointerPress = Handle<GameObject>(hit);
     pointer.pointerDrag = Handle<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(hit));
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-        pointer.pointerDrag.Get(), [this](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
+        pointer.pointerDrag.Get(),
+        [this](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(pointer); });
 }
 
 void EventSystem::PointerMove(Vector2 position) {
@@ -146,8 +152,7 @@ void EventSystem::PointerMove(Vector2 position) {
         }
     }
     if (pointer.dragging) {
-        ExecuteEvents::Execute<IDragHandler>(pointer.pointerDrag.Get(),
-                                             [this](IDragHandler& h) { h.OnDrag(pointer); });
+        ExecuteEvents::Execute<IDragHandler>(pointer.pointerDrag.Get(), [this](IDragHandler& h) { h.OnDrag(pointer); });
     }
 }
 

@@ -8,7 +8,9 @@ namespace Platform::Engine {
 
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? a : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? a : (a + b - 1) / b;
+}
 
 }  // namespace
 
@@ -40,12 +42,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else {
         RectTransform* rect = GetRectTransform();
         float width = rect != nullptr ? rect->Width() : 0;
-        int columns = std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) +
-                                                              spacing.x + 0.001f) /
-                                                             (cellSize.x + spacing.x))));
+        int columns = std::max(
+            1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
+                                           (cellSize.x + spacing.x))));
         minRows = CeilDiv(count, columns);
     }
-    float space = static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    float space =
+        static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
@@ -73,14 +76,14 @@ void GridLayoutGroup::CellCounts(int& columns, int& rows) const {
         float width = rect != nullptr ? rect->Width() : 0, height = rect != nullptr ? rect->Height() : 0;
         columns = cellSize.x + spacing.x <= 0
                       ? INT_MAX
-                      : std::max(1, static_cast<int>(std::floor((width - static_cast<float>(padding.Horizontal()) +
-                                                                spacing.x + 0.001f) /
-                                                               (cellSize.x + spacing.x))));
+                      : std::max(1, static_cast<int>(std::floor(
+                                        (width - static_cast<float>(padding.Horizontal()) + spacing.x + 0.001f) /
+                                        (cellSize.x + spacing.x))));
         rows = cellSize.y + spacing.y <= 0
                    ? INT_MAX
-                   : std::max(1, static_cast<int>(std::floor((height - static_cast<float>(padding.Vertical()) +
-                                                             spacing.y + 0.001f) /
-                                                            (cellSize.y + spacing.y))));
+                   : std::max(1, static_cast<int>(
+                                     std::floor((height - static_cast<float>(padding.Vertical()) + spacing.y + 0.001f) /
+                                                (cellSize.y + spacing.y))));
     }
 }
 

@@ -5,7 +5,9 @@
 
 namespace Platform::Engine {
 
-Input& Input::Of(Engine& engine) { return engine.FindOrAttach<Input>(); }
+Input& Input::Of(Engine& engine) {
+    return engine.FindOrAttach<Input>();
+}
 
 Touch Input::GetTouch(int index) const {
     if (index != 0 || !touchActive) throw Runtime::IndexOutOfRangeException("There is no touch of that index");

@@ -34,7 +34,9 @@ Vector2 Label::Measure(float wrapWidth) const {
     return EstimateTextSize(text, style);
 }
 
-float Label::PreferredWidth() const { return Measure().x; }
+float Label::PreferredWidth() const {
+    return Measure().x;
+}
 
 float Label::PreferredHeight() const {
     auto* rect = GetRectTransform();

@@ -36,19 +36,25 @@ float GetProperty(const RectTransform& rect, Property property, float fallback) 
 }  // namespace
 
 float GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? GetProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
-                     : GetProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
+    return axis == 0 ? GetProperty(
+                           rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
+                     : GetProperty(
+                           rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float GetPreferredSize(const RectTransform& rect, int axis) {
-    float preferred = axis == 0 ? GetProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
-                                : GetProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
+    float preferred = axis == 0 ? GetProperty(
+                                      rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
+                                : GetProperty(
+                                      rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
     return std::max(GetMinSize(rect, axis), preferred);
 }
 
 float GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? GetProperty(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
-                     : GetProperty(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+    return axis == 0 ? GetProperty(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
+                     : GetProperty(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 bool IgnoresLayout(const RectTransform& rect) {

@@ -16,7 +16,9 @@ void RectTransform::SetOffsetMax(Vector2 value) {
     anchoredPosition += Vector2::Scale(offset, pivot);
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(ParentTransform()); }
+RectTransform* RectTransform::ParentRect() const {
+    return dynamic_cast<RectTransform*>(ParentTransform());
+}
 
 Rect RectTransform::ParentRectangle() const {
     RectTransform* parent = ParentRect();
@@ -37,7 +39,9 @@ Affine2D RectTransform::LocalMatrixIn(const Rect& parentRect) const {
     return Affine2D::TRS(PivotPositionIn(parentRect), localEulerAngles.z, {localScale.x, localScale.y});
 }
 
-Rect RectTransform::GetRect() const { return RectIn(ParentRectangle()); }
+Rect RectTransform::GetRect() const {
+    return RectIn(ParentRectangle());
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     Rect parent = ParentRectangle();
@@ -65,7 +69,9 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
-Affine2D RectTransform::LocalMatrix() const { return LocalMatrixIn(ParentRectangle()); }
+Affine2D RectTransform::LocalMatrix() const {
+    return LocalMatrixIn(ParentRectangle());
+}
 
 Vector3 RectTransform::LocalPositionCore() const {
     Vector2 p = PivotPositionIn(ParentRectangle());

@@ -38,9 +38,8 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& index) {
 namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x | 0x20) == (y | 0x20);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return (x | 0x20) == (y | 0x20); });
 }
 
 std::string_view Trim(std::string_view s) {
@@ -74,15 +73,17 @@ std::optional<Color> ParseColor(std::string_view s) {
         auto channel = [&](int hi, int lo) { return static_cast<float>(hi * 16 + lo) / 255.0f; };
         switch (s.size()) {
             case 3:
-                return Color{channel(digits[0], digits[0]), channel(digits[1], digits[1]), channel(digits[2], digits[2])};
+                return Color{channel(digits[0], digits[0]), channel(digits[1], digits[1]),
+                             channel(digits[2], digits[2])};
             case 4:
-                return Color{channel(digits[0], digits[0]), channel(digits[1], digits[1]), channel(digits[2], digits[2]),
-                             channel(digits[3], digits[3])};
+                return Color{channel(digits[0], digits[0]), channel(digits[1], digits[1]),
+                             channel(digits[2], digits[2]), channel(digits[3], digits[3])};
             case 6:
-                return Color{channel(digits[0], digits[1]), channel(digits[2], digits[3]), channel(digits[4], digits[5])};
+                return Color{channel(digits[0], digits[1]), channel(digits[2], digits[3]),
+                             channel(digits[4], digits[5])};
             case 8:
-                return Color{channel(digits[0], digits[1]), channel(digits[2], digits[3]), channel(digits[4], digits[5]),
-                             channel(digits[6], digits[7])};
+                return Color{channel(digits[0], digits[1]), channel(digits[2], digits[3]),
+                             channel(digits[4], digits[5]), channel(digits[6], digits[7])};
             default:
                 return std::nullopt;
         }
@@ -92,9 +93,12 @@ std::optional<Color> ParseColor(std::string_view s) {
         Color color;
     };
     static constexpr Named names[] = {
-        {"white", {1, 1, 1}},       {"black", {0, 0, 0}},     {"red", {1, 0, 0}},       {"green", {0, 1, 0}},
-        {"blue", {0, 0, 1}},        {"yellow", {1, 1, 0}},    {"orange", {1, 0.5f, 0}}, {"purple", {0.63f, 0.13f, 0.94f}},
-        {"grey", {0.5f, 0.5f, 0.5f}}, {"gray", {0.5f, 0.5f, 0.5f}}, {"cyan", {0, 1, 1}},  {"magenta", {1, 0, 1}},
+        {"white", {1, 1, 1}},         {"black", {0, 0, 0}},
+        {"red", {1, 0, 0}},           {"green", {0, 1, 0}},
+        {"blue", {0, 0, 1}},          {"yellow", {1, 1, 0}},
+        {"orange", {1, 0.5f, 0}},     {"purple", {0.63f, 0.13f, 0.94f}},
+        {"grey", {0.5f, 0.5f, 0.5f}}, {"gray", {0.5f, 0.5f, 0.5f}},
+        {"cyan", {0, 1, 1}},          {"magenta", {1, 0, 1}},
     };
     for (const Named& named : names) {
         if (EqualsIgnoreCase(named.name, s)) return named.color;
@@ -139,8 +143,8 @@ bool ApplyTag(std::string_view tag, Style& style, RichText& out, float fontSize)
     std::string_view body = closing ? tag.substr(1) : tag;
     std::size_t split = body.find_first_of("= ");
     std::string_view name = body.substr(0, split);
-    std::string_view value = split == std::string_view::npos || body[split] != '=' ? std::string_view{}
-                                                                                     : body.substr(split + 1);
+    std::string_view value =
+        split == std::string_view::npos || body[split] != '=' ? std::string_view{} : body.substr(split + 1);
     if (EqualsIgnoreCase(name, "color")) {
         if (closing) {
             if (!style.colors.empty()) style.colors.pop_back();

@@ -28,14 +28,18 @@ float Slider::ClampValue(float input) const {
     return wholeNumbers ? std::round(clamped) : clamped;
 }
 
-float Slider::Value() const { return ClampValue(value); }
+float Slider::Value() const {
+    return ClampValue(value);
+}
 
 float Slider::NormalizedValue() const {
     if (minValue == maxValue) return 0;
     return std::clamp((Value() - minValue) / (maxValue - minValue), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float normalized) { SetValue(minValue + (maxValue - minValue) * normalized); }
+void Slider::SetNormalizedValue(float normalized) {
+    SetValue(minValue + (maxValue - minValue) * normalized);
+}
 
 void Slider::Set(float input, bool notify) {
     float clamped = ClampValue(input);
@@ -75,7 +79,8 @@ void Slider::UpdateVisuals() {
 }
 
 RectTransform* Slider::ClickRect() const {
-    if (RectTransform* fill = fillRect.Get(); fill != nullptr && fill->ParentRect() != nullptr) return fill->ParentRect();
+    if (RectTransform* fill = fillRect.Get(); fill != nullptr && fill->ParentRect() != nullptr)
+        return fill->ParentRect();
     if (RectTransform* handle = handleRect.Get(); handle != nullptr && handle->ParentRect() != nullptr)
         return handle->ParentRect();
     return GetComponent<RectTransform>();
@@ -85,8 +90,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* area = ClickRect();
     if (area == nullptr) return;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, eventData.PressEventCamera(),
-                                                                  local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position,
+                                                                  eventData.PressEventCamera(), local))
         return;
     Rect rect = area->GetRect();
     int axis = Axis();
@@ -106,6 +111,8 @@ void Slider::OnDrag(PointerEventData& eventData) {
     if (IsActive() && IsInteractable()) UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.useDragThreshold = false;
+}
 
 }  // namespace Platform::Engine

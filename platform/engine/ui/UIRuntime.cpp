@@ -10,7 +10,9 @@
 
 namespace Platform::Engine {
 
-UIRuntime& UIRuntime::Of(Engine& engine) { return engine.FindOrAttach<UIRuntime>(); }
+UIRuntime& UIRuntime::Of(Engine& engine) {
+    return engine.FindOrAttach<UIRuntime>();
+}
 
 void UIRuntime::Install(Engine& engine) {
     engine.SetInputHook([&engine] { ProcessInput(engine); });
@@ -41,13 +43,17 @@ void UIRuntime::Register(EventSystem& system) {
         eventSystems.push_back(&system);
 }
 
-void UIRuntime::Unregister(EventSystem& system) { std::erase(eventSystems, &system); }
+void UIRuntime::Unregister(EventSystem& system) {
+    std::erase(eventSystems, &system);
+}
 
 void UIRuntime::Register(Selectable& selectable) {
     if (std::find(selectables.begin(), selectables.end(), &selectable) == selectables.end())
         selectables.push_back(&selectable);
 }
 
-void UIRuntime::Unregister(Selectable& selectable) { std::erase(selectables, &selectable); }
+void UIRuntime::Unregister(Selectable& selectable) {
+    std::erase(selectables, &selectable);
+}
 
 }  // namespace Platform::Engine

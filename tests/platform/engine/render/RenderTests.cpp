@@ -65,8 +65,8 @@ TEST_F(RenderTest, AnImageShowsItsColourInsideItsRectOnly) {
     ASSERT_EQ(image.Width(), 200);
     ASSERT_EQ(image.Height(), 400);
     EXPECT_EQ(At(100, 70), Red);
-    EXPECT_EQ(At(50, 50), Red);    // lower-left pixel is inside
-    EXPECT_EQ(At(149, 89), Red);   // upper-right pixel is inside
+    EXPECT_EQ(At(50, 50), Red);   // lower-left pixel is inside
+    EXPECT_EQ(At(149, 89), Red);  // upper-right pixel is inside
     EXPECT_EQ(At(150, 70), Black);
     EXPECT_EQ(At(100, 90), Black);
     EXPECT_EQ(Painted(0, 0, 200, 400), 100 * 40);
@@ -197,11 +197,11 @@ TEST_F(RenderTest, WorldSpritesDrawThroughTheCameraUnderTheCanvasesBySortingOrde
     addSprite("Back", {0, 0, 0}, 255, 0, 0);
     AddImage("Overlay", 0, 0, 20, 400, {0, 0, 1, 1});
     Render();
-    EXPECT_EQ(At(100 - 40, 200), Red);            // the back sprite, left of the front one
-    EXPECT_EQ(At(100 + 10, 200), 0x00FF00FF);     // the front one covers the overlap
+    EXPECT_EQ(At(100 - 40, 200), Red);         // the back sprite, left of the front one
+    EXPECT_EQ(At(100 + 10, 200), 0x00FF00FF);  // the front one covers the overlap
     EXPECT_EQ(At(100 + 99, 200), 0x00FF00FF);
     EXPECT_EQ(At(100 - 51, 200), Black);
-    EXPECT_EQ(At(10, 200), 0x0000FFFF);           // the canvas draws over the world
+    EXPECT_EQ(At(10, 200), 0x0000FFFF);  // the canvas draws over the world
 }
 
 TEST_F(RenderTest, AMaskClipsItsChildrenAndAnInverseStencilDrawsOnlyOutside) {

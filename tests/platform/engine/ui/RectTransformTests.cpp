@@ -29,7 +29,7 @@ TEST_F(RectTransformTest, StretchedAnchorsFollowTheParentAndOffsetsMoveTheEdges)
 
     Step();  // the canvas lays out its root rect: the screen, in pixels
     auto corners = child.GetWorldCorners();
-    EXPECT_EQ(corners[0], (Vector3{20, 40, 0}));   // bottom-left
+    EXPECT_EQ(corners[0], (Vector3{20, 40, 0}));    // bottom-left
     EXPECT_EQ(corners[2], (Vector3{110, 220, 0}));  // top-right
 }
 
@@ -73,9 +73,9 @@ TEST(CanvasScalerTest, MatchBlendsWidthAndHeightLogarithmically) {
         int width, height;
         float match, expected;
     } cases[] = {
-        {540, 960, 0, 0.5f},     // half the design size either way
-        {540, 1920, 0, 0.5f},    // width decides
-        {540, 1920, 1, 1.0f},    // height decides
+        {540, 960, 0, 0.5f},   // half the design size either way
+        {540, 1920, 0, 0.5f},  // width decides
+        {540, 1920, 1, 1.0f},  // height decides
         {540, 1920, 0.5f, std::sqrt(0.5f)},
     };
     for (const Case& c : cases) {
