@@ -17,30 +17,42 @@
 #include "app/scenes/AppScenes.h"
 #include "core/bootstrapping/BootstrapRunner.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/audio/sdl/SdlAudioBackend.h"
 #include "platform/engine/persistence/Application.h"
+#include "platform/engine/render/Screenshot.h"
+#include "platform/engine/render/SoftwareRenderer.h"
 #include "platform/engine/scenes/ApplicationQuit.h"
+#include "platform/engine/sdl/DesktopRunner.h"
+#include "platform/engine/sdl/SdlWindow.h"
+#include "platform/engine/ui/UIRuntime.h"
 #include "platform/sdk/CrashReporter.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: cragwight [--headless] [--seconds S] [--frame-time T] [--seed N] [--data-dir DIR]\n"
-    "  --headless      run without a window (the only mode for now)\n"
+    "usage: cragwight [--window | --headless] [--seconds S] [--frame-time T] [--seed N] [--data-dir DIR]\n"
+    "                 [--screenshot FILE]\n"
+    "  --window        play in a desktop window (the default where there is a display)\n"
+    "  --headless      run without a window (the default where there is none)\n"
     "  --seconds S     game seconds to simulate after start-up (default 0)\n"
     "  --frame-time T  seconds per frame (default 1/60)\n"
     "  --seed N        random seed of the run (default 0)\n"
-    "  --data-dir DIR  folder for the save file, preferences and SDK logs\n";
+    "  --data-dir DIR  folder for the save file, preferences and SDK logs\n"
+    "  --screenshot FILE  write the last frame as a PNG\n"
+    "Headless, the run ends after start-up and S further seconds; in a window it\n"
+    "ends when the window is closed.\n";
 
 // Start-up gets this much game time before the program gives up: the
 // timeout, a retry's wait and a second full run.
 constexpr double StartUpLimitSeconds = 120.0;
 
 struct Options {
-    bool headless = true;
+    std::optional<bool> headless;  // unset: a window where there is a display
     double seconds = 0.0;
     float frameTime = 1.0f / 60.0f;
     std::int64_t seed = 0;
     std::optional<std::filesystem::path> dataDirectory;
+    std::string screenshot;
 };
 
 struct ParseResult {
@@ -68,6 +80,11 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
         if (argument == "--help" || argument == "-h") return {};
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--window") {
+            options.headless = false;
+        } else if (argument == "--screenshot") {
+            if (!value(text) || text.empty()) return {std::nullopt, "--screenshot needs a file"};
+            options.screenshot = std::string(text);
         } else if (argument == "--seconds") {
             if (!value(text) || !ParseNumber(text, options.seconds) || !std::isfinite(options.seconds) ||
                 options.seconds < 0) {
@@ -92,33 +109,9 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
     return {options, {}};
 }
 
-int RunHeadless(const Options& options) {
-    Platform::Engine::Engine engine;
-    if (options.dataDirectory) {
-        std::error_code error;
-        std::filesystem::create_directories(*options.dataDirectory, error);
-        if (error) {
-            std::fprintf(stderr, "cragwight: cannot create the data folder %s: %s\n",
-                         options.dataDirectory->string().c_str(), error.message().c_str());
-            return 2;
-        }
-        Platform::Engine::Application::Of(engine).SetPersistentDataPath(*options.dataDirectory);
-    }
-    Platform::Sdk::CrashReporter::Of(engine).SetOutputPath(
-        std::filesystem::path(Platform::Engine::Application::Of(engine).PersistentDataPath()) / "crash-reports.jsonl");
-
-    // The start-up road of the system: the first scene loads "s_Bootstrap",
-    // whose initializer starts the runner and, once bootstrapped, hides and
-    // unloads the loading scene. Every scene loaded or unloaded is printed.
-    Halvex::Cragwight::App::StartUpRoad road(
-        engine, [](const std::string& line) { std::puts(line.c_str()); },
-        [&options](Halvex::Bootstrapping::BootstrappingContainer& container) {
-            container.Bind<std::int64_t>(options.seed, "Seed");
-            container.Bind<std::string>(options.dataDirectory ? options.dataDirectory->string() : std::string(),
-                                        "DataDirectory");
-        });
-    road.Start();
-
+// Steps the frame loop with the fixed frame time until start-up is
+// complete, then for the asked seconds of game time.
+int StepHeadless(Platform::Engine::Engine& engine, Halvex::Cragwight::App::StartUpRoad& road, const Options& options) {
     const auto frameLimit = static_cast<std::int64_t>(std::ceil(StartUpLimitSeconds / options.frameTime));
     std::int64_t frames = 0;
     std::int64_t bootstrappedAt = -1;
@@ -136,9 +129,65 @@ int RunHeadless(const Options& options) {
 
     const auto simulatedFrames = static_cast<std::int64_t>(std::ceil(options.seconds / options.frameTime));
     for (std::int64_t i = 0; i < simulatedFrames; ++i) engine.Step(options.frameTime);
+    return 0;
+}
+
+int Run(const Options& options) {
+    const bool headless = options.headless.value_or(!Platform::Engine::Sdl::SdlWindow::DisplayAvailable());
+    Platform::Engine::Engine engine;
+    if (options.dataDirectory) {
+        std::error_code error;
+        std::filesystem::create_directories(*options.dataDirectory, error);
+        if (error) {
+            std::fprintf(stderr, "cragwight: cannot create the data folder %s: %s\n",
+                         options.dataDirectory->string().c_str(), error.message().c_str());
+            return 2;
+        }
+        Platform::Engine::Application::Of(engine).SetPersistentDataPath(*options.dataDirectory);
+    }
+    Platform::Sdk::CrashReporter::Of(engine).SetOutputPath(
+        std::filesystem::path(Platform::Engine::Application::Of(engine).PersistentDataPath()) / "crash-reports.jsonl");
+
+    // Both modes draw through the same renderer, so a headless screenshot is
+    // the picture the window shows.
+    Platform::Engine::Render::SoftwareRenderer renderer;
+    renderer.AttachTo(engine);
+    Platform::Engine::UIRuntime::Install(engine);
+
+    // The start-up road of the system: the first scene loads "s_Bootstrap",
+    // whose initializer starts the runner and, once bootstrapped, hides and
+    // unloads the loading scene. Every scene loaded or unloaded is printed.
+    Halvex::Cragwight::App::StartUpRoad road(
+        engine, [](const std::string& line) { std::puts(line.c_str()); },
+        [&options](Halvex::Bootstrapping::BootstrappingContainer& container) {
+            container.Bind<std::int64_t>(options.seed, "Seed");
+            container.Bind<std::string>(options.dataDirectory ? options.dataDirectory->string() : std::string(),
+                                        "DataDirectory");
+        });
+    road.Start();
+
+    int result = 0;
+    if (headless) {
+        result = StepHeadless(engine, road, options);
+        if (result == 0 && !options.screenshot.empty()) {
+            Platform::Engine::Render::WriteScreenshot(engine, renderer, options.screenshot);
+        }
+    } else {
+        Platform::Engine::InstallSdlAudio(engine);
+        try {
+            Platform::Engine::Sdl::SdlWindow window;
+            result = Platform::Engine::Sdl::Run(
+                engine, window, renderer,
+                Platform::Engine::Sdl::RunOptions{
+                    .maxFrames = 0, .keepRunning = {}, .screenshotPath = options.screenshot});
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "cragwight: cannot open a window (%s); use --headless\n", error.what());
+            result = 1;
+        }
+    }
     Platform::Engine::ApplicationQuit::Of(engine).Quit();
     road.Runner()->Reset();
-    return 0;
+    return result;
 }
 
 }  // namespace
@@ -154,5 +203,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cragwight: %s\n%s", parsed.error.c_str(), Usage);
         return 2;
     }
-    return RunHeadless(*parsed.options);
+    return Run(*parsed.options);
 }
