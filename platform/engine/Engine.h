@@ -97,6 +97,10 @@ public:
     // A new active object: a root, or the last child of parent.
     GameObject& CreateGameObject(std::string name, GameObject* parent = nullptr);
     std::vector<GameObject*> RootObjects() const;
+    // The roots without a copy, for per-frame walks; index by a live count, as
+    // a walk may add roots.
+    std::size_t RootCount() const { return roots.size(); }
+    GameObject& Root(std::size_t index) const { return *roots.at(index); }
     // Takes effect at the end of the current frame (between frames: at the end
     // of the next one). Until then the target keeps running and is present.
     void Destroy(GameObject& object);

@@ -21,7 +21,7 @@ void FindCameras(const GameObject& object, Camera*& best) {
 
 Camera* Camera::Main(Engine& engine) {
     Camera* best = nullptr;
-    for (GameObject* root : engine.RootObjects()) FindCameras(*root, best);
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) FindCameras(engine.Root(i), best);
     return best;
 }
 

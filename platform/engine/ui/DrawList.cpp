@@ -42,7 +42,7 @@ void DrawList::Build(Engine& engine) {
     canvases.clear();
     order = 0;
     camera = nullptr;
-    for (GameObject* root : engine.RootObjects()) Visit(*root, State{});
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) Visit(engine.Root(i), State{});
     std::sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
         int orderA = a.renderer->sortingOrder, orderB = b.renderer->sortingOrder;
         if (orderA != orderB) return orderA < orderB;

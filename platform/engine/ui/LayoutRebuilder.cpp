@@ -76,7 +76,7 @@ void UpdateCanvases(const GameObject& object, const Screen& screen, LayoutWork& 
 void LayoutRebuilder::UpdateAll(Engine& engine) {
     LayoutWork& work = engine.FindOrAttach<LayoutWork>();
     const Screen& screen = Screen::Of(engine);
-    for (GameObject* root : engine.RootObjects()) UpdateCanvases(*root, screen, work);
+    for (std::size_t i = 0; i < engine.RootCount(); ++i) UpdateCanvases(engine.Root(i), screen, work);
     work.Run(engine);
 }
 
