@@ -1,0 +1,36 @@
+#include "platform/tweening/TweenHandle.h"
+
+#include "platform/runtime/Exceptions.h"
+
+namespace Platform::Tweening {
+
+namespace {
+
+class CompletionOperation final : public Engine::IAsyncOperation {
+public:
+    explicit CompletionOperation(std::shared_ptr<Detail::TweenCore> core) : core(std::move(core)) {}
+    bool IsDone() const override { return !core || !core->IsActive(); }
+
+private:
+    std::shared_ptr<Detail::TweenCore> core;
+};
+
+}  // namespace
+
+void TweenHandle::Complete() const {
+    if (!core) return;
+    if (core->IsNested() && core->IsActive())
+        throw Runtime::InvalidOperationException("A tween inside a sequence is driven by its sequence");
+    core->Complete();
+}
+
+std::shared_ptr<Engine::IAsyncOperation> TweenHandle::WaitForCompletion() const {
+    return std::make_shared<CompletionOperation>(core);
+}
+
+Detail::TweenCore& TweenHandle::Require() const {
+    if (!core) throw Runtime::InvalidOperationException("The tween handle is empty");
+    return *core;
+}
+
+}  // namespace Platform::Tweening

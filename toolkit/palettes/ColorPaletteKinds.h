@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Platform::Assets {
+class KindRegistry;
+}
+
+namespace Halvex::ColorPalettes {
+
+// "ShadedColorConfig": the palette asset.
+void RegisterColorPaletteKinds(Platform::Assets::KindRegistry& kinds);
+
+}  // namespace Halvex::ColorPalettes
