@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/runtime/Object.h"
+
+namespace Halvex {
+
+// The playing state of one clip in a legacy clip player.
+class IAnimationState {
+public:
+    virtual ~IAnimationState() = default;
+    // The playback position in seconds.
+    virtual float Time() const = 0;
+    virtual void SetTime(float seconds) = 0;
+    // The clip's length in seconds.
+    virtual float Length() const = 0;
+};
+
+// What the scene utilities need of the engine's legacy clip-player component:
+// the state of its default clip. The engine's component implements it.
+class IClipPlayer : public virtual Platform::Runtime::Object {
+public:
+    // Null when the player has no default clip.
+    virtual IAnimationState* DefaultClipState() = 0;
+};
+
+}  // namespace Halvex

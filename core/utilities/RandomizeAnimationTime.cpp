@@ -1,0 +1,21 @@
+#include "core/utilities/RandomizeAnimationTime.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Random.h"
+
+namespace Halvex {
+
+void RandomizeAnimationTime::Reset() {
+    animation = GetComponent<IClipPlayer>();
+}
+
+void RandomizeAnimationTime::Start() {
+    IAnimationState* state = animation->DefaultClipState();
+    if (state == nullptr) {
+        throw Platform::Runtime::NullReferenceException("The clip player of '" + Name() + "' has no default clip");
+    }
+    state->SetTime(GetEngine().FindOrAttach<Platform::Runtime::Random>().Range(0.0f, state->Length()));
+}
+
+}  // namespace Halvex

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "core/reactive_assets/ReadOnlyReactiveAsset.h"
+#include "platform/assets/FieldReader.h"
+#include "services/sessions/ISessionProvider.h"
+#include "toolkit/conditions/NumericalComparison.h"
+
+namespace Halvex::SessionManagement {
+
+// Compares the play-session count with a constant, following the count.
+class IsSessionCount final : public ScriptableConditions::NumericalComparison<int> {
+public:
+    // --- Editor-set fields ---
+    std::shared_ptr<ReactiveAssets::ReadOnlyReactiveAsset<ISessionProvider>> sessionProvider;
+    ScriptableConditions::NumericalComparisonOperator comparisonOperator =
+        ScriptableConditions::NumericalComparisonOperator::IsGreater;
+    int valueToCompareTo = 0;
+
+    void Read(Platform::Assets::FieldReader& reader);
+
+protected:
+    // The session count of the provider in the asset.
+    Platform::Reactive::IReadOnlyReactiveProperty<int>& Property() const override;
+    ScriptableConditions::NumericalComparisonOperator ComparisonOperator() const override { return comparisonOperator; }
+    int ValueToCompareTo() const override { return valueToCompareTo; }
+};
+
+}  // namespace Halvex::SessionManagement
