@@ -1,15 +1,18 @@
 #include "app/scenes/AppScenes.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "app/scenes/AppSceneViews.h"
 #include "core/startup/BootstrapInitializer.h"
 #include "core/startup/LoadBootstrapScene.h"
 #include "platform/engine/Engine.h"
-#include "scenes_ui/scene_management/Animations/SceneActiveHandler.h"
-#include "scenes_ui/scene_management/SceneRoot.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/runtime/Exceptions.h"
+#include "scenes_ui/scene_management/SceneManagementReactiveAssets.h"
 #include "toolkit/action_queues/IActionQueue.h"
 #include "toolkit/action_queues/SequentialActionQueue.h"
-#include "toolkit/animations/ActiveHandler.h"
 
 namespace Halvex::Cragwight::App {
 
@@ -22,8 +25,9 @@ using SceneManagement::PopUpSceneController;
 
 void AppSceneCatalogue::BindScenes(Platform::Tasks::CancellationToken) {
     BindPage(AppSceneNames::EmptyPage, PageSceneController::PageSettings(false), false, nullptr, nullptr);
-    BindPopUp(AppSceneNames::SettingsPopUp, LoadPopUpMode::Immediate, PopUpSceneController::PopUpSettings(), false,
-              nullptr, nullptr);
+    // Settings close with the back key as well as with their close button.
+    BindPopUp(AppSceneNames::SettingsPopUp, LoadPopUpMode::Immediate, PopUpSceneController::PopUpSettings(true, 0, 0),
+              false, nullptr, nullptr);
     BindPopUpBackground(AppSceneNames::PopUpBackground, nullptr, nullptr);
 }
 
@@ -44,17 +48,23 @@ Platform::Tasks::Task<void> BootstrapApp::RunInternal(Platform::Tasks::Cancellat
 
 namespace {
 
-// A screen: one root object with its scene root and its show and hide
-// handler, as every screen scene has.
-void BuildScreen(SceneBuilder& builder) {
-    GameObject& root = builder.CreateRoot(builder.SceneName());
-    root.AddComponent<SceneManagement::SceneRoot>();
-    root.AddComponent<SceneManagement::Animations::SceneActiveHandler>();
+// The asset through which the screens reach the loader of `sceneName`: the
+// runner registers it in every run's container, where binding the loader
+// fills it.
+std::shared_ptr<SceneManagement::SceneLoaderReactiveAsset> SceneLoaderAsset(Bootstrapping::BootstrapRunner& runner,
+                                                                            const std::string& sceneName) {
+    if (auto asset = runner.GetReactiveAsset<SceneManagement::SceneLoaderReactiveAsset>(sceneName)) return asset;
+    auto asset = std::make_shared<SceneManagement::SceneLoaderReactiveAsset>();
+    asset->Id = sceneName;
+    runner.ReactiveAssets().push_back(asset);
+    return asset;
 }
 
 }  // namespace
 
 void RegisterAppScenes(Platform::Engine::SceneSystem& scenes, std::shared_ptr<Bootstrapping::BootstrapRunner> runner) {
+    if (!runner) throw Platform::Runtime::ArgumentNullException("RegisterAppScenes needs the start-up runner");
+    auto settingsLoader = SceneLoaderAsset(*runner, AppSceneNames::SettingsPopUp);
     scenes.RegisterScene(AppSceneNames::Launch, [](SceneBuilder& builder) {
         builder.CreateRoot("Launch").AddComponent<Bootstrapping::LoadBootstrapScene>();
     });
@@ -67,13 +77,17 @@ void RegisterAppScenes(Platform::Engine::SceneSystem& scenes, std::shared_ptr<Bo
         initializer.loadingSceneName = AppSceneNames::Loading;
         initializer.unloadLoadingSceneDelayInSeconds = 0.5f;
         initializer.deactivateOnLoaded = {Handle<GameObject>(splash)};
+        // "s_Bootstrap" stays loaded for the whole run: the one event system
+        // that routes touches to every screen lives here.
+        builder.CreateRoot("EventSystem").AddComponent<Platform::Engine::EventSystem>();
     });
-    scenes.RegisterScene(AppSceneNames::Loading, [](SceneBuilder& builder) {
-        builder.CreateRoot("Loading").AddComponent<ActiveAnimations::ActiveHandler>();
-    });
-    scenes.RegisterScene(AppSceneNames::EmptyPage, BuildScreen);
-    scenes.RegisterScene(AppSceneNames::SettingsPopUp, BuildScreen);
-    scenes.RegisterScene(AppSceneNames::PopUpBackground, BuildScreen);
+    scenes.RegisterScene(AppSceneNames::Loading,
+                         [runner](SceneBuilder& builder) { BuildLoadingScene(builder, runner); });
+    scenes.RegisterScene(AppSceneNames::EmptyPage,
+                         [settingsLoader](SceneBuilder& builder) { BuildEmptyPage(builder, settingsLoader); });
+    scenes.RegisterScene(AppSceneNames::SettingsPopUp,
+                         [settingsLoader](SceneBuilder& builder) { BuildSettingsPopUp(builder, settingsLoader); });
+    scenes.RegisterScene(AppSceneNames::PopUpBackground, BuildPopUpBackground);
 }
 
 StartUpRoad::StartUpRoad(Platform::Engine::Engine& engine, Output output, BootstrapApp::BindSettings bindSettings)

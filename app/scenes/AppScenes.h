@@ -66,7 +66,9 @@ private:
 };
 
 // Registers the build's scenes with their builders, "s_Launch" first; the
-// start-up scene hands `runner` its start-up.
+// start-up scene hands `runner` its start-up. The screens reach the pop-up's
+// loader through a scene-loader asset that this adds to the runner's assets
+// (once), so each run's container fills it when it binds the loader.
 void RegisterAppScenes(Platform::Engine::SceneSystem& scenes, std::shared_ptr<Bootstrapping::BootstrapRunner> runner);
 
 // The start-up road of the program: registers the scenes, reports every
