@@ -220,10 +220,11 @@ bool ApplyTag(std::string_view tag, Style& style, RichText& out, float fontSize)
 
 }  // namespace
 
-void RichText::Parse(std::string_view text, bool richTextEnabled, float fontSize) {
+void RichText::Parse(std::string_view text, bool richTextEnabled, float fontSize, bool bold) {
     items.clear();
     spriteNames.clear();
     Style style;
+    style.current.bold = bold;
     bool noParse = false;
     std::size_t index = 0;
     while (index < text.size()) {

@@ -43,8 +43,9 @@ struct RichText {
     std::vector<RichTextItem> items;
     std::vector<std::string> spriteNames;
 
-    // Reuses the storage of an earlier parse.
-    void Parse(std::string_view text, bool richTextEnabled, float fontSize);
+    // Reuses the storage of an earlier parse. `bold` is the label's own
+    // style, which <b> and </b> then change.
+    void Parse(std::string_view text, bool richTextEnabled, float fontSize, bool bold = false);
 };
 
 // Decodes the UTF-8 character at text[index] and moves index past it.

@@ -61,6 +61,17 @@ TEST(RichTextTest, StylesApplyToTheirSpanOnly) {
     EXPECT_EQ(parsed.spriteNames.at(parsed.items[5].spriteIndex), "coin");
 }
 
+TEST(RichTextTest, ABoldLabelIsBoldUntilATagEndsIt) {
+    RichText parsed;
+    parsed.Parse("a</b>b<b>c", true, 40, true);
+    ASSERT_EQ(parsed.items.size(), 3u);
+    EXPECT_TRUE(parsed.items[0].bold);
+    EXPECT_FALSE(parsed.items[1].bold);
+    EXPECT_TRUE(parsed.items[2].bold);
+    parsed.Parse("plain", false, 40, true);
+    EXPECT_TRUE(parsed.items[0].bold);
+}
+
 TEST(RichTextTest, EstimatedSizesUseTheMonospaceWidth) {
     TextStyle style{.fontSize = 100};
     Vector2 mono = EstimateTextSize("<mspace=0.56em>1000k</mspace>", style);
