@@ -1,11 +1,15 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/CaptureLogSink.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/EngineTime.h"
+#include "platform/engine/FrameWaiter.h"
 #include "platform/tasks/Task.h"
 
 namespace Platform::Tasks::Testing {
@@ -22,6 +26,20 @@ struct EngineFixture {
         for (int i = 0; i < count; ++i) engine.Step(delta);
     }
     std::int64_t Frame() const { return engine.Time().FrameCount(); }
+};
+
+// Runs an action once at the phase it is scheduled for, so a test can act
+// from inside a given point of the frame.
+class AtPhase final : public Engine::FrameWaiter {
+public:
+    explicit AtPhase(std::function<void()> action) : action(std::move(action)) {}
+    void OnFrame(const Engine::EngineTime&) override {
+        Unschedule();
+        action();
+    }
+
+private:
+    std::function<void()> action;
 };
 
 // Awaits a task and keeps what became of it, for tests to read: the frame in

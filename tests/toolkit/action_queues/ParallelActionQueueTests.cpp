@@ -14,6 +14,7 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "platform/tasks/Waits.h"
 #include "tests/platform/tasks/TaskTestSupport.h"
+#include "tests/toolkit/action_queues/QueueTestSupport.h"
 #include "toolkit/action_queues/ParallelActionQueue.h"
 #include "toolkit/action_queues/SequentialActionQueue.h"
 
@@ -25,45 +26,13 @@ using Platform::Engine::LogLevel;
 using Platform::Reactive::ReactiveProperty;
 using Platform::Tasks::Task;
 using Platform::Tasks::TaskCompletionSource;
+using Platform::Tasks::Testing::AtPhase;
 using Platform::Tasks::Testing::Observe;
 using Platform::Tasks::Testing::Outcome;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class AtPhase final : public Platform::Engine::FrameWaiter {
-public:
-    explicit AtPhase(std::function<void()> action) : action(std::move(action)) {}
-    void OnFrame(const Platform::Engine::EngineTime&) override {
-        Unschedule();
-        action();
-    }
-
-private:
-    std::function<void()> action;
-};
-
-class ParallelActionQueueTest : public ::testing::Test, protected Platform::Tasks::Testing::EngineFixture {
-protected:
-    std::function<void()> Note(std::string name) {
-        return [this, name] { journal.push_back(name + "@" + std::to_string(Frame())); };
-    }
-    // A task entry that notes its start and its end, which `gate` decides.
-    std::function<Task<void>()> Gated(std::string name, TaskCompletionSource<> gate) {
-        return [this, name, gate]() -> Task<void> {
-            journal.push_back(name + " start");
-            co_await gate.Task();
-            journal.push_back(name + " end");
-        };
-    }
-    void Watch(const std::string& name, const Platform::Reactive::ReadOnlyReactivePropertyPtr<bool>& flag) {
-        subscriptions.push_back(
-            flag->Subscribe([this, name](bool value) { journal.push_back(name + (value ? " true" : " false")); }));
-    }
-
-    ParallelActionQueue queue;
-    std::vector<std::string> journal;
-    std::vector<Platform::Reactive::DisposablePtr> subscriptions;
-};
+using ParallelActionQueueTest = Testing::QueueFixture<ParallelActionQueue>;
 
 TEST_F(ParallelActionQueueTest, ANewQueueIsEmptyAndNotRunning) {
     EXPECT_TRUE(queue.IsEmpty()->Value());

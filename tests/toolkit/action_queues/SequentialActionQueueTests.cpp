@@ -16,6 +16,7 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "platform/tasks/Waits.h"
 #include "tests/platform/tasks/TaskTestSupport.h"
+#include "tests/toolkit/action_queues/QueueTestSupport.h"
 #include "toolkit/action_queues/SequentialActionQueue.h"
 
 namespace Halvex::ActionQueues {
@@ -26,48 +27,13 @@ using Platform::Engine::LogLevel;
 using Platform::Reactive::ReactiveProperty;
 using Platform::Tasks::Task;
 using Platform::Tasks::TaskCompletionSource;
+using Platform::Tasks::Testing::AtPhase;
 using Platform::Tasks::Testing::Observe;
 using Platform::Tasks::Testing::Outcome;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
-// Runs an action once at a phase of the frame loop.
-class AtPhase final : public Platform::Engine::FrameWaiter {
-public:
-    explicit AtPhase(std::function<void()> action) : action(std::move(action)) {}
-    void OnFrame(const Platform::Engine::EngineTime&) override {
-        Unschedule();
-        action();
-    }
-
-private:
-    std::function<void()> action;
-};
-
-class SequentialActionQueueTest : public ::testing::Test, protected Platform::Tasks::Testing::EngineFixture {
-protected:
-    // Records "<name>@<frame>" when it runs.
-    std::function<void()> Note(std::string name) {
-        return [this, name] { journal.push_back(name + "@" + std::to_string(Frame())); };
-    }
-    // A task entry that notes its start and ends when `gate` completes.
-    std::function<Task<void>()> Gated(std::string name, TaskCompletionSource<> gate) {
-        return [this, name, gate]() -> Task<void> {
-            journal.push_back(name + " start");
-            co_await gate.Task();
-            journal.push_back(name + " end");
-        };
-    }
-    // Records every value the flag publishes, tagged with its name.
-    void Watch(const std::string& name, const Platform::Reactive::ReadOnlyReactivePropertyPtr<bool>& flag) {
-        subscriptions.push_back(
-            flag->Subscribe([this, name](bool value) { journal.push_back(name + (value ? " true" : " false")); }));
-    }
-
-    SequentialActionQueue queue;
-    std::vector<std::string> journal;
-    std::vector<Platform::Reactive::DisposablePtr> subscriptions;
-};
+using SequentialActionQueueTest = Testing::QueueFixture<SequentialActionQueue>;
 
 TEST_F(SequentialActionQueueTest, ANewQueueIsEmptyAndNotRunning) {
     EXPECT_TRUE(queue.IsEmpty()->Value());

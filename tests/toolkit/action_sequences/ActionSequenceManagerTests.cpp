@@ -25,21 +25,9 @@ using Platform::Engine::FramePhase;
 using Platform::Engine::LogLevel;
 using Platform::Tasks::Task;
 using Platform::Tasks::TaskCompletionSource;
+using Platform::Tasks::Testing::AtPhase;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Runs an action once at a phase of the frame loop.
-class AtPhase final : public Platform::Engine::FrameWaiter {
-public:
-    explicit AtPhase(std::function<void()> action) : action(std::move(action)) {}
-    void OnFrame(const Platform::Engine::EngineTime&) override {
-        Unschedule();
-        action();
-    }
-
-private:
-    std::function<void()> action;
-};
 
 class ActionSequenceManagerTest : public ::testing::Test, protected Platform::Tasks::Testing::EngineFixture {
 protected:
