@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/runtime/ZoneFixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -32,7 +34,6 @@ constexpr TimeSpan Seconds(int seconds) {
 constexpr const char* PlusTwo = "XST-2";
 // Clocks go from 02:00 to 03:00 on 2023-03-26 and from 03:00 back to 02:00 on
 // 2023-10-29.
-constexpr const char* CentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 DateTimeOffset At(const char* text) {
     return DateTimeOffset::Parse(text);
@@ -40,25 +41,8 @@ DateTimeOffset At(const char* text) {
 
 // Runs each test in a chosen zone with a device clock the test sets, and
 // gives the process its own zone back.
-class Clock : public ::testing::Test {
+class Clock : public Platform::Runtime::Testing::ZoneFixture {
 protected:
-    void SetUp() override {
-        if (const char* current = std::getenv("TZ")) savedZone = current;
-        SetZone("UTC0");
-    }
-    void TearDown() override {
-        if (savedZone) {
-            setenv("TZ", savedZone->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static void SetZone(const char* rule) {
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-
     // The device clock and the fake clock both at `now`, so each question is
     // asked of both.
     void SetNow(DateTimeOffset now) {
@@ -80,9 +64,6 @@ protected:
     DateTimeOffset deviceNow;
     TimeProvider device{0.0f, [this] { return deviceNow; }};
     FakeTimeProvider fake;
-
-private:
-    std::optional<std::string> savedZone;
 };
 
 TEST_F(Clock, NowIsTheDeviceInstantInTheDeviceOffset) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/platform/runtime/ZoneFixture.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -22,31 +24,7 @@ constexpr TimeSpan Minutes(int minutes) {
     return TimeSpan(0, minutes, 0);
 }
 
-// Runs each test in a chosen zone and gives the process its own zone back.
-class LocalZone : public ::testing::Test {
-protected:
-    static constexpr const char* CentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
-
-    void SetUp() override {
-        if (const char* current = std::getenv("TZ")) saved = current;
-        SetZone("UTC0");
-    }
-    void TearDown() override {
-        if (saved) {
-            setenv("TZ", saved->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static void SetZone(const char* rule) {
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-
-private:
-    std::optional<std::string> saved;
-};
+using LocalZone = Platform::Runtime::Testing::ZoneFixture;
 
 // --- DateTime -------------------------------------------------------------
 
