@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/assets/KindRegistry.h"
+
+namespace Halvex::Analytics {
+
+// Registers "AnalyticsServiceReactiveAsset" so data files can author it.
+void RegisterAnalyticsKinds(Platform::Assets::KindRegistry& kinds);
+
+}  // namespace Halvex::Analytics
