@@ -8,8 +8,11 @@ namespace Platform::Engine {
 
 namespace {
 
+// a / b rounded up, for a >= 0; written without a + b - 1, which overflows
+// when b is the unbounded line length INT_MAX.
 int CeilDiv(int a, int b) {
-    return b <= 0 ? a : (a + b - 1) / b;
+    if (b <= 0) return a;
+    return a / b + (a % b != 0 ? 1 : 0);
 }
 
 }  // namespace
