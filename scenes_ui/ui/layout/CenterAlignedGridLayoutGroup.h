@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/ui/GridLayoutGroup.h"
+
+namespace Halvex::UI {
+
+// A grid whose last, possibly incomplete line along the start axis is
+// aligned by the child alignment as a block of its own (seven children in
+// three centred columns: rows of 3, 3 and 1, the single one centred under
+// the others). Every other child sits where the engine's grid puts it.
+class CenterAlignedGridLayoutGroup : public Platform::Engine::GridLayoutGroup {
+public:
+    void SetLayoutVertical() override;
+};
+
+}  // namespace Halvex::UI
