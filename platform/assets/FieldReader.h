@@ -110,7 +110,14 @@ public:
         } else if constexpr (Detail::IsSharedPtr<T>::value) {
             using Element = typename T::element_type;
             auto [ok, object] = ToObject(Runtime::TypeId::Of<Element>(), [](const Runtime::Object& candidate) {
-                return dynamic_cast<const Element*>(&candidate) != nullptr;
+                // Every object is an Object; the cast would be a null test of
+                // a reference, which compilers rightly refuse.
+                if constexpr (std::same_as<std::remove_cv_t<Element>, Runtime::Object>) {
+                    (void)candidate;
+                    return true;
+                } else {
+                    return dynamic_cast<const Element*>(&candidate) != nullptr;
+                }
             });
             if (ok) target = std::dynamic_pointer_cast<Element>(std::move(object));
             return ok;

@@ -151,6 +151,13 @@ public:
     void OnLoaded() override { throw Platform::Runtime::InvalidOperationException("boom"); }
 };
 
+// A field that takes any object at all.
+class AnyHolder : public Platform::Assets::Asset {
+public:
+    void Read(Platform::Assets::FieldReader& reader) override { reader.Read("Target", Target); }
+    std::shared_ptr<Platform::Runtime::Object> Target;
+};
+
 }  // namespace Fixture
 
 template <>
@@ -282,6 +289,13 @@ TEST_F(AssetDatabaseTest, ReferencesResolveWhateverTheFileOrder) {
         EXPECT_EQ(fresh.Get<TestRunner>("a/Runner")->reactiveAssets.at(0), fresh.Get<TestFloat>("z/Income"));
         EXPECT_EQ(fresh.All().front()->Name(), sources.front().Path.substr(0, sources.front().Path.size() - 5));
     }
+}
+
+TEST_F(AssetDatabaseTest, AFieldOfTheRootTypeTakesAnyAsset) {
+    database.Kinds().Register<AnyHolder>("AnyHolder");
+    database.Load(std::vector<AssetSource>{{"Holder.json", R"({"kind": "AnyHolder", "Target": {"ref": "Income"}})"},
+                                           {"Income.json", R"({"kind": "TestFloat", "Id": "Income"})"}});
+    EXPECT_EQ(database.Get<AnyHolder>("Holder")->Target, database.Get<TestFloat>("Income"));
 }
 
 struct BadInput {
