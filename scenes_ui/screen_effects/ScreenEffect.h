@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/reactive/ReactiveProperty.h"
+#include "platform/tasks/TaskCompletionSource.h"
+#include "scenes_ui/screen_effects/IScreenEffect.h"
+
+namespace Halvex::ScreenEffects {
+
+// The model of one screen effect: whether it plays, and the completion of
+// the current play.
+class ScreenEffect final : public IScreenEffect {
+public:
+    Platform::Tasks::Task<void> Play() override;
+    Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> IsPlaying() const override { return isPlaying; }
+    // Completes the current play, if any; the effect is then not playing.
+    void MarkAsCompleted() override;
+
+private:
+    std::shared_ptr<Platform::Reactive::ReactiveProperty<bool>> isPlaying =
+        std::make_shared<Platform::Reactive::ReactiveProperty<bool>>(false);
+    std::optional<Platform::Tasks::TaskCompletionSource<>> completionSource;
+};
+
+}  // namespace Halvex::ScreenEffects
