@@ -14,10 +14,14 @@
 #include <system_error>
 #include <vector>
 
+#include <SDL.h>
 #include "app/scenes/AppScenes.h"
 #include "core/bootstrapping/BootstrapRunner.h"
 #include "platform/engine/Engine.h"
+
 #include "platform/engine/audio/sdl/SdlAudioBackend.h"
+#include "platform/engine/os/Clipboard.h"
+#include "platform/engine/os/UrlOpener.h"
 #include "platform/engine/persistence/Application.h"
 #include "platform/engine/render/Screenshot.h"
 #include "platform/engine/render/SoftwareRenderer.h"
@@ -174,6 +178,12 @@ int Run(const Options& options) {
         }
     } else {
         Platform::Engine::InstallSdlAudio(engine);
+        // Only the desktop reaches outside the program: links open in the
+        // user's browser or mail program, copies go to the system clipboard.
+        auto& urls = Platform::Engine::UrlOpener::Of(engine);
+        urls.SetLauncher(urls.XdgOpenLauncher());
+        Platform::Engine::Clipboard::Of(engine).SetSystemSink(
+            [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
         try {
             Platform::Engine::Sdl::SdlWindow window;
             result = Platform::Engine::Sdl::Run(
