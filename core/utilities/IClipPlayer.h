@@ -15,8 +15,9 @@ public:
     virtual float Length() const = 0;
 };
 
-// What the scene utilities need of the engine's legacy clip-player component:
-// the state of its default clip. The engine's component implements it.
+// A legacy clip player seen through the state of its default clip. The scene
+// utilities now use Platform::Engine::LegacyAnimation itself; this interface
+// remains only while the screen-effect player still derives from it.
 class IClipPlayer : public virtual Platform::Runtime::Object {
 public:
     // Null when the player has no default clip.

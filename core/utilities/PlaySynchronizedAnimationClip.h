@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/utilities/IAnimationClip.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/animation/AnimationClip.h"
 
 namespace Halvex {
 
@@ -12,7 +12,7 @@ namespace Halvex {
 class PlaySynchronizedAnimationClip : public Platform::Engine::Component {
 public:
     // --- Editor-set field ---
-    std::shared_ptr<IAnimationClip> animation;
+    std::shared_ptr<const Platform::Engine::AnimationClip> animation;
 
     // The clip time for a game time: `time` modulo the clip's length; a clip
     // without length is held at 0.

@@ -7,11 +7,11 @@
 namespace Halvex {
 
 void RandomizeAnimationTime::Reset() {
-    animation = GetComponent<IClipPlayer>();
+    animation = GetComponent<Platform::Engine::LegacyAnimation>();
 }
 
 void RandomizeAnimationTime::Start() {
-    IAnimationState* state = animation->DefaultClipState();
+    Platform::Engine::AnimationState* state = animation->DefaultClipState();
     if (state == nullptr) {
         throw Platform::Runtime::NullReferenceException("The clip player of '" + Name() + "' has no default clip");
     }

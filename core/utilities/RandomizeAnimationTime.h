@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/utilities/IClipPlayer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 
 namespace Halvex {
 
@@ -11,8 +11,8 @@ namespace Halvex {
 class RandomizeAnimationTime : public Platform::Engine::Component {
 public:
     // --- Editor-set field ---
-    // The clip-player component of the same object.
-    Platform::Engine::Handle<IClipPlayer> animation;
+    // The clip player of the same object.
+    Platform::Engine::Handle<Platform::Engine::LegacyAnimation> animation;
 
     // Editor reset: `animation` becomes the clip player of this object.
     void Reset();

@@ -19,7 +19,8 @@ Platform::Tasks::Task<void> ScreenTransitionPresenter::PlayPhase(bool start) {
     if (!animation) throw Platform::Runtime::NullReferenceException("'" + Name() + "' has no animation");
     const std::string& clip = start ? startTransitionClip : completeTransitionClip;
     animation->Play(clip);
-    co_await Platform::Tasks::Delay(animation->ClipLength(clip));
+    const Platform::Engine::AnimationState* state = animation->State(clip);
+    co_await Platform::Tasks::Delay(state != nullptr ? state->Length() : 0.0f);
     if (!self) co_return;
     // The presenter's model of the moment, which may have changed meanwhile.
     std::shared_ptr<IScreenTransition> current = Model()->Value();

@@ -5,17 +5,18 @@
 
 #include "core/reactive_assets/ReactiveAssetReferenceComponent.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/tasks/Task.h"
 #include "scenes_ui/scene_management/IScreenTransition.h"
-#include "scenes_ui/scene_management/Presentation/ILegacyAnimation.h"
 
 namespace Halvex::SceneManagement::Presentation {
 
 // Plays a transition's covering and uncovering clips and marks each phase
-// completed when its clip has run its length (scaled game time).
+// completed when its clip has run its length (scaled game time). A clip the
+// animation does not have is warned about and takes no time.
 class ScreenTransitionPresenter : public ReactiveAssets::ReactiveAssetReferenceComponent<IScreenTransition> {
 public:
-    Platform::Engine::Handle<ILegacyAnimation> animation;
+    Platform::Engine::Handle<Platform::Engine::LegacyAnimation> animation;
     std::string startTransitionClip;
     std::string completeTransitionClip;
 

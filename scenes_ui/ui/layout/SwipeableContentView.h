@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/utilities/IAnimationClip.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventHandlers.h"
 #include "platform/engine/ui/Vector2.h"
@@ -33,7 +33,7 @@ public:
     Platform::Engine::Handle<Platform::Engine::Button> previousButton;
     Platform::Engine::Handle<Platform::Engine::Button> nextButton;
     float animationDuration = 0.3f;
-    std::shared_ptr<IAnimationClip> swipeAnimationClip;
+    std::shared_ptr<const Platform::Engine::AnimationClip> swipeAnimationClip;
     float dragSpeedMultiplier = 1.25f;
     // Seconds: a shorter drag needs a smaller offset to count as a swipe.
     float fastSwipeThreshold = 0.2f;

@@ -13,6 +13,7 @@
 #include "core/utilities/OrthographicWorldCanvasScaler.h"
 #include "core/utilities/PlaySynchronizedAnimationClip.h"
 #include "core/utilities/RandomizeAnimationTime.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/Transform.h"
 #include "tests/platform/engine/EngineTestSupport.h"
@@ -73,48 +74,50 @@ TEST_F(UtilitiesTest, ControlParticlesPlaysAndStopsEverySystem) {
     EXPECT_FALSE(first.IsPlaying() || second.IsPlaying());
 }
 
-class FakeClip final : public IAnimationClip {
-public:
-    float Length() const override { return length; }
-    void SampleAnimation(Platform::Engine::GameObject&, float time) override { sampled.push_back(time); }
-    float length = 2;
-    std::vector<float> sampled;
-};
+// A clip of `length` seconds whose curve sets the object's x to the clip time.
+std::shared_ptr<Platform::Engine::AnimationClip> ClockClip(std::string name, float length) {
+    auto clip = std::make_shared<Platform::Engine::AnimationClip>(std::move(name));
+    clip->AddCurve("", Platform::Engine::AnimatedProperty::LocalPositionX,
+                   Platform::Tweening::AnimationCurve::Linear(0, 0, length, length));
+    return clip;
+}
+
+// A type no catalogue holds.
+class FakeClip final : public Platform::Runtime::Object {};
 
 TEST_F(UtilitiesTest, SynchronizedClipIsSampledAtGameTimeModuloItsLength) {
-    auto clip = std::make_shared<FakeClip>();
     auto& object = engine.CreateGameObject("Torch");
-    object.AddComponent<PlaySynchronizedAnimationClip>().animation = clip;
+    auto& transform = object.AddComponent<Platform::Engine::Transform>();
+    object.AddComponent<PlaySynchronizedAnimationClip>().animation = ClockClip("Flicker", 2);
+    std::vector<float> sampled;
     engine.Step(1.5f);
+    sampled.push_back(transform.LocalPosition().x);
     engine.Step(1.0f);
+    sampled.push_back(transform.LocalPosition().x);
     engine.Time().SetTimeScale(0);
     engine.Step(1.0f);
-    EXPECT_THAT(clip->sampled, ElementsAre(1.5f, 0.5f, 0.5f));
+    sampled.push_back(transform.LocalPosition().x);
+    EXPECT_THAT(sampled, ElementsAre(1.5f, 0.5f, 0.5f));
     EXPECT_EQ(PlaySynchronizedAnimationClip::ClipTime(3, 0), 0.0f);
 }
 
-class FakeClipPlayer final : public Platform::Engine::Component, public IClipPlayer, public IAnimationState {
-public:
-    IAnimationState* DefaultClipState() override { return this; }
-    float Time() const override { return time; }
-    void SetTime(float seconds) override { time = seconds; }
-    float Length() const override { return 3; }
-    float time = -1;
-};
-
 TEST_F(UtilitiesTest, RandomizedClipTimeLiesWithinTheClipAndDiffersBetweenCopies) {
-    std::vector<FakeClipPlayer*> players;
+    std::vector<Platform::Engine::AnimationState*> states;
+    const auto clip = ClockClip("Glint", 3);
+    clip->SetWrapMode(Platform::Engine::WrapMode::Loop);
     for (int index = 0; index < 20; ++index) {
         auto& object = engine.CreateGameObject("Crystal");
-        players.push_back(&object.AddComponent<FakeClipPlayer>());
+        auto& player = object.AddComponent<Platform::Engine::LegacyAnimation>();
+        player.SetClip(clip);
+        states.push_back(player.DefaultClipState());
         object.AddComponent<RandomizeAnimationTime>().Reset();
     }
     engine.Step(1.0f / 60);
     int distinct = 0;
-    for (const FakeClipPlayer* player : players) {
-        EXPECT_GE(player->time, 0.0f);
-        EXPECT_LE(player->time, 3.0f);
-        if (player->time != players.front()->time) ++distinct;
+    for (const Platform::Engine::AnimationState* state : states) {
+        EXPECT_GE(state->Time(), 0.0f);
+        EXPECT_LE(state->Time(), 3.0f);
+        if (state->Time() != states.front()->Time()) ++distinct;
     }
     EXPECT_GT(distinct, 0);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/tasks/Waits.h"
 #include "scenes_ui/scene_management/ISceneLoader.h"
 #include "scenes_ui/scene_management/ManualSceneLoader.h"
@@ -68,29 +69,32 @@ TEST_F(SceneTest, ManualLoadersSetTheirFlagAndTheExtensionPassesNoSource) {
     EXPECT_FALSE(recording.sources[0].has_value());
 }
 
-class FakeClips : public Platform::Engine::Component, public Presentation::ILegacyAnimation {
-public:
-    void Play(const std::string& clipName) override { played.push_back(clipName); }
-    float ClipLength(const std::string&) const override { return 0.5f; }
-    std::vector<std::string> played;
-};
+// A clip of half a second.
+std::shared_ptr<Platform::Engine::AnimationClip> HalfSecondClip(std::string name) {
+    auto clip = std::make_shared<Platform::Engine::AnimationClip>(std::move(name));
+    clip->AddCurve("", Platform::Engine::AnimatedProperty::CanvasGroupAlpha,
+                   Platform::Tweening::AnimationCurve::Linear(0, 0, 0.5f, 1));
+    return clip;
+}
 
 TEST_F(SceneTest, TheTransitionPresenterMarksEachPhaseAfterItsClip) {
     auto transition = std::make_shared<ScreenTransition>();
     auto& object = engine.CreateGameObject("Transitions");
     object.SetActive(false);
-    auto& clips = object.AddComponent<FakeClips>();
+    auto& clips = object.AddComponent<Platform::Engine::LegacyAnimation>();
+    clips.AddClip(HalfSecondClip("cover"));
+    clips.AddClip(HalfSecondClip("uncover"));
     auto& presenter = object.AddComponent<Presentation::ScreenTransitionPresenter>();
-    presenter.animation = Platform::Engine::Handle<Presentation::ILegacyAnimation>(&clips);
+    presenter.animation = clips;
     presenter.startTransitionClip = "cover";
     presenter.completeTransitionClip = "uncover";
     presenter.Model()->Set(transition);
     object.SetActive(true);
 
     Platform::Tasks::Task<void> run = transition->OpenTransition([] { return Platform::Tasks::CompletedTask(); });
-    EXPECT_EQ(clips.played, (std::vector<std::string>{"cover"}));
+    EXPECT_TRUE(clips.IsPlaying("cover"));
     for (int i = 0; i < 6; ++i) engine.Step(0.1f);
-    EXPECT_EQ(clips.played, (std::vector<std::string>{"cover", "uncover"}));
+    EXPECT_TRUE(clips.IsPlaying("uncover"));
     EXPECT_FALSE(run.IsCompleted());
     for (int i = 0; i < 6; ++i) engine.Step(0.1f);
     EXPECT_TRUE(run.IsCompletedSuccessfully());

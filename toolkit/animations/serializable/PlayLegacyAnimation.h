@@ -4,8 +4,9 @@
 #include <memory>
 
 #include "platform/engine/Handle.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "toolkit/animations/SerializableAnimation.h"
-#include "toolkit/animations/serializable/ILegacyAnimation.h"
 
 namespace Halvex::Animations {
 
@@ -14,9 +15,10 @@ namespace Halvex::Animations {
 // stop.
 class PlayLegacyAnimation final : public SerializableAnimation {
 public:
-    // A component (it poses its own object) that implements the interface.
-    Platform::Engine::Handle<ILegacyAnimation> animation;
-    std::shared_ptr<ILegacyAnimationClip> animationClip;
+    // The player (it poses its own object); it must hold the clip under the
+    // clip's name.
+    Platform::Engine::Handle<Platform::Engine::LegacyAnimation> animation;
+    std::shared_ptr<const Platform::Engine::AnimationClip> animationClip;
 
     Platform::Engine::Routine Play(std::function<void()> onComplete) override;
     // Poses the component's object as the clip has it at 1 second (a time,
@@ -25,7 +27,7 @@ public:
     void Reset() override {}
 
 private:
-    ILegacyAnimationClip& Clip() const;
+    const Platform::Engine::AnimationClip& Clip() const;
 };
 
 }  // namespace Halvex::Animations

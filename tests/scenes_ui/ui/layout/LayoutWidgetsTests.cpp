@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/animation/AnimationClip.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Input.h"
@@ -118,13 +119,14 @@ TEST_F(LayoutFixture, FollowerSitsAgainstTheTargetsSideAndNormalisesItsDirection
     EXPECT_FLOAT_EQ(follower.Position().x, 10);
 }
 
-// Records what the carousel samples and writes.
-class RecordingClip final : public Halvex::IAnimationClip {
-public:
-    float Length() const override { return 2; }
-    void SampleAnimation(GameObject&, float time) override { times.push_back(time); }
-    std::vector<float> times;
-};
+// A two-second clip that writes the time it is sampled at into the z of the
+// carousel's child "Probe", where the layout does not look.
+std::shared_ptr<Platform::Engine::AnimationClip> ProbeClip() {
+    auto clip = std::make_shared<Platform::Engine::AnimationClip>("Swipe");
+    clip->AddCurve("Probe", Platform::Engine::AnimatedProperty::LocalPositionZ,
+                   Platform::Tweening::AnimationCurve::Linear(0, 0, 2, 2));
+    return clip;
+}
 
 struct SwipeFixture : LayoutFixture {
     SwipeFixture() {
@@ -154,10 +156,13 @@ struct SwipeFixture : LayoutFixture {
 
     EventSystem& events = engine.CreateGameObject("events").AddComponent<EventSystem>();
     PointerEventData data{events};
-    std::shared_ptr<RecordingClip> clip = std::make_shared<RecordingClip>();
+    std::shared_ptr<Platform::Engine::AnimationClip> clip = ProbeClip();
     Button& previous = engine.CreateGameObject("previous").AddComponent<Button>();
     Button& next = engine.CreateGameObject("next").AddComponent<Button>();
     SwipeableContentView& view = engine.CreateGameObject("carousel").AddComponent<SwipeableContentView>();
+    Platform::Engine::Transform& probe =
+        view.GetGameObject().CreateChild("Probe").AddComponent<Platform::Engine::Transform>();
+    float LastSampledTime() const { return probe.LocalPosition().z; }
     std::shared_ptr<Platform::Reactive::ReactiveProperty<int>> index =
         std::make_shared<Platform::Reactive::ReactiveProperty<int>>(0);
 };
@@ -170,7 +175,7 @@ TEST_F(SwipeFixture, AtTheMaximumALeftwardDragFromRestGivesNothing) {
     Press(300);
     MoveTo(200);
     EXPECT_EQ(view.CurrentAnimationState(), 0.0f);
-    EXPECT_EQ(clip->times.back(), 1.0f);  // at rest: the clip's middle
+    EXPECT_EQ(LastSampledTime(), 1.0f);  // at rest: the clip's middle
 }
 
 TEST_F(SwipeFixture, AFastFlickNeedsLessThanASlowDrag) {
@@ -213,7 +218,7 @@ TEST_F(SwipeFixture, ButtonsAnimateAWholeStepWhileEnabled) {
     next.Invoke();  // ignored while the tween runs
     Run(0.5f);
     EXPECT_EQ(index->Value(), 1);
-    EXPECT_FLOAT_EQ(clip->times.back(), 2.0f);
+    EXPECT_FLOAT_EQ(LastSampledTime(), 2.0f);
     previous.Invoke();
     Run(0.5f);
     EXPECT_EQ(index->Value(), 0);

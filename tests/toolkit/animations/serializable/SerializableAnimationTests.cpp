@@ -7,6 +7,7 @@
 
 #include "platform/assets/AssetDatabase.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/engine/ui/CanvasGroup.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Transform.h"
@@ -209,42 +210,25 @@ TEST_F(AnimationTest, CompositeAsAHideAnimationDeactivatesWhenItCompletes) {
     EXPECT_FALSE(panel.ActiveSelf());
 }
 
-// A legacy clip player that records what it plays and a clip that records
-// where it is sampled.
-class FakeLegacyAnimation final : public Platform::Engine::Component, public ILegacyAnimation {
-public:
-    void Play(std::string_view clipName) override { played.emplace_back(clipName); }
-    std::vector<std::string> played;
-};
-
-class FakeClip final : public ILegacyAnimationClip {
-public:
-    const std::string& Name() const override { return name; }
-    float Length() const override { return 0.5f; }
-    void SampleAnimation(GameObject& target, float time) override {
-        sampledOn = &target;
-        sampledAt = time;
-    }
-    std::string name = "Wobble";
-    GameObject* sampledOn = nullptr;
-    float sampledAt = -1;
-};
-
 TEST_F(AnimationTest, LegacyClipPlaysByNameWaitsItsLengthAndSkipsToOneSecond) {
-    auto& player = object.AddComponent<FakeLegacyAnimation>();
-    auto clip = std::make_shared<FakeClip>();
+    // Half a second long, its curve moving x by one per second beyond it.
+    auto clip = std::make_shared<Platform::Engine::AnimationClip>("Wobble");
+    clip->AddCurve("", Platform::Engine::AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 2, 2));
+    clip->SetLength(0.5f);
+    auto& player = object.AddComponent<Platform::Engine::LegacyAnimation>();
+    player.AddClip(clip);
     PlayLegacyAnimation animation;
-    animation.animation = Platform::Engine::Handle<ILegacyAnimation>(&player);
+    animation.animation = player;
     animation.animationClip = clip;
     host.StartRoutine(animation.Play(Count()));
-    EXPECT_EQ(player.played, std::vector<std::string>{"Wobble"});
+    EXPECT_TRUE(player.IsPlaying("Wobble"));
     Frames(4);
     EXPECT_EQ(completions, 0);
     Frames(1);
     EXPECT_EQ(completions, 1);
+    EXPECT_FLOAT_EQ(rect.LocalPosition().x, 0.5f);
     animation.Skip();
-    EXPECT_EQ(clip->sampledOn, &object);
-    EXPECT_EQ(clip->sampledAt, 1.0f);
+    EXPECT_FLOAT_EQ(rect.LocalPosition().x, 1.0f);
 }
 
 TEST_F(AnimationTest, SmoothScaleEasesToTheLowEndFirstUnlessItIsThere) {
