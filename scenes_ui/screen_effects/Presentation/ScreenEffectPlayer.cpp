@@ -6,10 +6,11 @@ namespace Halvex::ScreenEffects::Presentation {
 
 Platform::Engine::Routine ScreenEffectPlayer::PlayRoutine() {
     float wait = duration;
-    IAnimationState* clip = nullptr;
+    Platform::Engine::AnimationState* clip = nullptr;
     if (animation) {
-        animation->PlayDefaultClip();
+        // Asked first, so a missing clip is warned about once, below.
         clip = animation->DefaultClipState();
+        if (clip != nullptr) animation->Play();
     }
     if (!useCustomDuration) {
         wait = clip != nullptr ? clip->Length() : 0;

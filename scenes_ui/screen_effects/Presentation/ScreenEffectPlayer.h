@@ -4,7 +4,7 @@
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
-#include "scenes_ui/screen_effects/Presentation/IDefaultClipPlayer.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "scenes_ui/screen_effects/Presentation/ScreenEffectPlayerBase.h"
 
 namespace Halvex::ScreenEffects::Presentation {
@@ -15,7 +15,7 @@ namespace Halvex::ScreenEffects::Presentation {
 class ScreenEffectPlayer final : public ScreenEffectPlayerBase {
 public:
     // --- Editor-set fields ---
-    Platform::Engine::Handle<IDefaultClipPlayer> animation;
+    Platform::Engine::Handle<Platform::Engine::LegacyAnimation> animation;
     bool useCustomDuration = false;
     float duration = 0;
 

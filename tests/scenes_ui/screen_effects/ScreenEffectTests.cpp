@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/runtime/Exceptions.h"
 #include "scenes_ui/screen_effects/Presentation/PlayScreenEffectOnEnable.h"
@@ -17,7 +20,6 @@ namespace {
 using Halvex::ScreenEffects::IScreenEffect;
 using Halvex::ScreenEffects::ScreenEffect;
 using Halvex::ScreenEffects::ScreenEffectReactiveAsset;
-using Halvex::ScreenEffects::Presentation::IDefaultClipPlayer;
 using Halvex::ScreenEffects::Presentation::PlayScreenEffectOnEnable;
 using Halvex::ScreenEffects::Presentation::ScreenEffectParticlesPlayer;
 using Halvex::ScreenEffects::Presentation::ScreenEffectPlayer;
@@ -25,22 +27,17 @@ using Platform::Engine::GameObject;
 using Platform::Engine::Handle;
 using Platform::Engine::ParticleSystem;
 
-class FakeClipPlayer final : public Platform::Engine::Component, public IDefaultClipPlayer {
-public:
-    struct State final : Halvex::IAnimationState {
-        float Time() const override { return time; }
-        void SetTime(float seconds) override { time = seconds; }
-        float Length() const override { return length; }
-        float time = 0;
-        float length = 0;
-    };
-    void PlayDefaultClip() override { ++plays; }
-    Halvex::IAnimationState* DefaultClipState() override { return hasClip ? &state : nullptr; }
-
-    State state;
-    bool hasClip = true;
-    int plays = 0;
-};
+// An animation whose default clip lasts `length` seconds (none: no clip).
+Platform::Engine::LegacyAnimation& AddClipPlayer(GameObject& object, std::optional<float> length) {
+    auto& animation = object.AddComponent<Platform::Engine::LegacyAnimation>();
+    animation.playAutomatically = false;
+    if (length) {
+        auto clip = std::make_shared<Platform::Engine::AnimationClip>("effect");
+        clip->SetLength(*length);
+        animation.SetClip(clip);
+    }
+    return animation;
+}
 
 struct EffectFixture : Platform::Engine::Testing::EngineFixture {
     std::shared_ptr<ScreenEffect> effect = std::make_shared<ScreenEffect>();
@@ -101,16 +98,15 @@ TEST(ScreenEffect, PlayerWaitsTheClipOrTheCustomDuration) {
     for (bool custom : {false, true}) {
         EffectFixture f;
         auto& object = f.engine.CreateGameObject("Effect");
-        auto& clip = object.AddComponent<FakeClipPlayer>();
-        clip.state.length = 1.0f;
+        auto& clip = AddClipPlayer(object, 1.0f);
         auto& player = f.AddPresenter<ScreenEffectPlayer>(object);
-        player.animation = Handle<IDefaultClipPlayer>(&clip);
+        player.animation = Handle<Platform::Engine::LegacyAnimation>(&clip);
         player.useCustomDuration = custom;
         player.duration = 0.5f;
         f.engine.Step(0.1f);
 
         auto task = f.effect->Play();
-        EXPECT_EQ(clip.plays, 1);
+        EXPECT_TRUE(clip.IsPlaying());
         const float expected = custom ? 0.5f : 1.0f;
         f.RunFor(expected - 0.1f);
         EXPECT_FALSE(task.IsCompleted()) << "custom " << custom;
@@ -124,11 +120,9 @@ TEST(ScreenEffect, PlayerThatReceivesAPlayingEffectStartsAtOnce) {
     auto task = f.effect->Play();
     auto& object = f.engine.CreateGameObject("Effect");
     object.SetActive(false);
-    auto& clip = object.AddComponent<FakeClipPlayer>();
-    clip.hasClip = false;  // no clip: a warning, and the effect still ends
-    f.AddPresenter<ScreenEffectPlayer>(object).animation = Handle<IDefaultClipPlayer>(&clip);
+    auto& clip = AddClipPlayer(object, std::nullopt);  // no clip: a warning, and the effect still ends
+    f.AddPresenter<ScreenEffectPlayer>(object).animation = Handle<Platform::Engine::LegacyAnimation>(&clip);
     object.SetActive(true);
-    EXPECT_EQ(clip.plays, 1);
     f.engine.Step(0.1f);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_FALSE(f.log->Entries().empty());

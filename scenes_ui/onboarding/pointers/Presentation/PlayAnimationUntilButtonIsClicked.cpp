@@ -8,7 +8,7 @@ namespace Halvex::Onboarding::Presentation {
 
 void PlayAnimationUntilButtonIsClicked::Reset() {
     button = GetComponentInChildren<Platform::Engine::Button>(true);
-    animation = GetComponentInChildren<ILegacyAnimationPlayer>(true);
+    animation = GetComponentInChildren<Platform::Engine::LegacyAnimation>(true);
 }
 
 void PlayAnimationUntilButtonIsClicked::OnEnable() {

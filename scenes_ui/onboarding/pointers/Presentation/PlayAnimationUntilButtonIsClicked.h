@@ -4,9 +4,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/reactive/Disposable.h"
-#include "scenes_ui/onboarding/pointers/Presentation/ILegacyAnimationPlayer.h"
 
 namespace Halvex::Onboarding::Presentation {
 
@@ -17,7 +17,7 @@ class PlayAnimationUntilButtonIsClicked : public Platform::Engine::Component {
 public:
     // --- Editor-set fields ---
     Platform::Engine::Handle<Platform::Engine::Button> button;
-    Platform::Engine::Handle<ILegacyAnimationPlayer> animation;
+    Platform::Engine::Handle<Platform::Engine::LegacyAnimation> animation;
     std::string preferencesKey;
 
     // Editor reset: the first button and animation on the object or its

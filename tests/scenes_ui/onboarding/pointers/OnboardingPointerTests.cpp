@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/LegacyAnimation.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,14 +270,15 @@ TEST_F(PresenterFixture, APerspectiveCameraEndsThePlacementWithAnError) {
 
 // --- Attention animation ---
 
-class CountingAnimation final : public Platform::Engine::Component,
-                                public Halvex::Onboarding::Presentation::ILegacyAnimationPlayer {
-public:
-    int plays = 0;
-    int stops = 0;
-    void Play() override { ++plays; }
-    void Stop() override { ++stops; }
-};
+// A looping default clip, so "playing" lasts until something stops it.
+Platform::Engine::LegacyAnimation& AddAttentionAnimation(GameObject& object) {
+    auto& animation = object.AddComponent<Platform::Engine::LegacyAnimation>();
+    animation.playAutomatically = false;
+    auto clip = std::make_shared<Platform::Engine::AnimationClip>("pulse", Platform::Engine::WrapMode::Loop);
+    clip->SetLength(1.0f);
+    animation.SetClip(clip);
+    return animation;
+}
 
 TEST(PlayAnimationUntilButtonIsClicked, PlaysOnEveryEnableUntilTheFirstClickAlsoAfterARestart) {
     Platform::Engine::Testing::TemporaryFolder folder;
@@ -283,7 +287,7 @@ TEST(PlayAnimationUntilButtonIsClicked, PlaysOnEveryEnableUntilTheFirstClickAlso
         Platform::Engine::Application::Of(fixture.engine).SetPersistentDataPath(folder.Path());
         GameObject& object = fixture.engine.CreateGameObject("Shop");
         object.SetActive(false);
-        auto& animation = object.AddComponent<CountingAnimation>();
+        auto& animation = AddAttentionAnimation(object);
         auto& button = object.CreateChild("Button").AddComponent<Platform::Engine::Button>();
         auto& attention = object.AddComponent<Halvex::Onboarding::Presentation::PlayAnimationUntilButtonIsClicked>();
         attention.preferencesKey = "shop_clicked";
@@ -292,18 +296,18 @@ TEST(PlayAnimationUntilButtonIsClicked, PlaysOnEveryEnableUntilTheFirstClickAlso
         ASSERT_EQ(attention.animation.Get(), &animation);
         object.SetActive(true);
         if (run == 0) {
-            EXPECT_EQ(animation.plays, 1);
+            EXPECT_TRUE(animation.IsPlaying());
             object.SetActive(false);
-            EXPECT_EQ(animation.stops, 1);
+            EXPECT_FALSE(animation.IsPlaying());
             object.SetActive(true);
-            EXPECT_EQ(animation.plays, 2);
+            EXPECT_TRUE(animation.IsPlaying());
             button.Invoke();
-            EXPECT_EQ(animation.stops, 2);
+            EXPECT_FALSE(animation.IsPlaying());
             object.SetActive(false);
             object.SetActive(true);
-            EXPECT_EQ(animation.plays, 2);
+            EXPECT_FALSE(animation.IsPlaying());
         } else {
-            EXPECT_EQ(animation.plays, 0);
+            EXPECT_FALSE(animation.IsPlaying());
         }
         fixture.engine.Step(1.0f / 60);
     }
