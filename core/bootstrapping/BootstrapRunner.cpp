@@ -21,16 +21,6 @@ using Platform::Tasks::Task;
 
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 TimeSpan RetryDelayFor(std::int32_t retryCount) {
     const TimeSpan delay = BootstrapRunner::RetryDelay +
                            TimeSpan::FromTicks(BootstrapRunner::RetryDelayIncreaseByRetryCount.Ticks() * retryCount);
@@ -120,7 +110,7 @@ Task<void> BootstrapRunner::RunAsync(TimeSpan retryTimeout) {
     if (retryCount->Value() >= 2) {
         crashReporter.RecordException(error);
     } else {
-        engine.Log().Warning("Bootstrapping failed: " + MessageOf(error));
+        engine.Log().Warning("Bootstrapping failed: " + Platform::Runtime::MessageOf(error));
     }
     RetryAsync(retryTimeout).Forget();
 }

@@ -25,4 +25,15 @@ std::string DescribeException(const std::exception_ptr& error) {
     return text;
 }
 
+std::string MessageOf(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
 }  // namespace Platform::Runtime

@@ -53,4 +53,8 @@ PLATFORM_RUNTIME_EXCEPTION(OperationCanceledException, Exception)
 // The message of an error and of every inner error, one per line, for logs.
 std::string DescribeException(const std::exception_ptr& error);
 
+// The message of the error itself ("Unknown error" for one that is not a
+// std::exception, empty for none).
+std::string MessageOf(const std::exception_ptr& error);
+
 }  // namespace Platform::Runtime

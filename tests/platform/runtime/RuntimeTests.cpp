@@ -83,3 +83,15 @@ TEST(TimeSpan, ComponentsAndConstantText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Exceptions, MessageOfTheErrorItself) {
+    using namespace Platform::Runtime;
+    EXPECT_EQ(MessageOf(std::make_exception_ptr(Exception("outer", std::make_exception_ptr(Exception("inner"))))),
+              "outer");
+    EXPECT_EQ(MessageOf(std::make_exception_ptr(42)), "Unknown error");
+    EXPECT_EQ(MessageOf(nullptr), "");
+}
+
+}  // namespace
