@@ -29,6 +29,7 @@
 #include "platform/engine/sdl/DesktopRunner.h"
 #include "platform/engine/sdl/SdlWindow.h"
 #include "platform/engine/ui/UIRuntime.h"
+#include "platform/runtime/Random.h"
 #include "platform/sdk/CrashReporter.h"
 
 namespace {
@@ -149,6 +150,9 @@ int Run(const Options& options) {
         }
         Platform::Engine::Application::Of(engine).SetPersistentDataPath(*options.dataDirectory);
     }
+    // Every random draw of the run comes from the one engine source, so a
+    // seed makes a run repeatable.
+    engine.FindOrAttach<Platform::Runtime::Random>().SetSeed(static_cast<std::uint64_t>(options.seed));
     Platform::Sdk::CrashReporter::Of(engine).SetOutputPath(
         std::filesystem::path(Platform::Engine::Application::Of(engine).PersistentDataPath()) / "crash-reports.jsonl");
 
@@ -174,7 +178,13 @@ int Run(const Options& options) {
     if (headless) {
         result = StepHeadless(engine, road, options);
         if (result == 0 && !options.screenshot.empty()) {
-            Platform::Engine::Render::WriteScreenshot(engine, renderer, options.screenshot);
+            try {
+                Platform::Engine::Render::WriteScreenshot(engine, renderer, options.screenshot);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "cragwight: cannot write the screenshot %s: %s\n", options.screenshot.c_str(),
+                             error.what());
+                result = 1;
+            }
         }
     } else {
         Platform::Engine::InstallSdlAudio(engine);
