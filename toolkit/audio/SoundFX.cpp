@@ -4,7 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Exceptions.h"
-#include "toolkit/audio/SoundFXRandom.h"
+#include "platform/runtime/Random.h"
 
 namespace Halvex::Audio {
 
@@ -16,7 +16,8 @@ SoundFX::SoundFX(std::vector<SoundFXConfig> configs, std::shared_ptr<IAudioContr
 Platform::Reactive::DisposablePtr SoundFX::Play(Platform::Engine::Vector3 position) {
     if (configs.empty()) return Platform::Reactive::Disposable::Empty();
     Platform::Engine::Engine& engine = Platform::Engine::Engine::RequireCurrent();
-    SoundFXRandom& random = SoundFXRandom::Of(engine);
+    // The engine's one random source, so the run's seed decides the sounds too.
+    auto& random = engine.FindOrAttach<Platform::Runtime::Random>();
     const SoundFXConfig& config = configs[static_cast<std::size_t>(random.Range(0, static_cast<int>(configs.size())))];
     const float now = engine.Time().ScaledTimeSinceStart();
     if (config.MinTimeBetweenPlays > now - lastPlayTime) return Platform::Reactive::Disposable::Empty();

@@ -13,7 +13,7 @@
 #include "tests/toolkit/audio/AudioTestSupport.h"
 #include "toolkit/audio/AudioToggles.h"
 #include "toolkit/audio/SoundFX.h"
-#include "toolkit/audio/SoundFXRandom.h"
+#include "platform/runtime/Random.h"
 #include "toolkit/audio/SoundFXReactiveAsset.h"
 
 namespace {
@@ -86,8 +86,8 @@ TEST_F(SoundFXTest, ASoundWithNothingToPlayStaysSilent) {
 }
 
 TEST_F(SoundFXTest, TheRandomDrawsStayInTheirRanges) {
-    SoundFXRandom& random = SoundFXRandom::Of(*run.engine);
-    random.Seed(7);
+    auto& random = run.engine->FindOrAttach<Platform::Runtime::Random>();
+    random.SetSeed(7);
     std::vector<int> seen(3, 0);
     for (int i = 0; i < 300; ++i) {
         ++seen[static_cast<std::size_t>(random.Range(0, 3))];
