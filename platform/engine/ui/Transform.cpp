@@ -97,18 +97,7 @@ Vector3 Transform::TransformVector(Vector3 local) const {
 }
 
 std::size_t Transform::SiblingIndex() const {
-    const GameObject& self = GetGameObject();
-    if (GameObject* parent = self.Parent()) {
-        for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
-            if (&parent->Child(i) == &self) return i;
-        }
-        return 0;
-    }
-    auto roots = GetEngine().RootObjects();
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        if (roots[i] == &self) return i;
-    }
-    return 0;
+    return GetGameObject().SiblingIndex();
 }
 
 }  // namespace Platform::Engine
