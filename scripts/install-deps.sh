@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev
   libsdl2-dev
   libfreetype-dev libpng-dev fonts-dejavu-core
+  clang-format
 )
 
 missing=()

@@ -20,11 +20,11 @@ private:
     std::exception_ptr innerException;
 };
 
-#define PLATFORM_RUNTIME_EXCEPTION(Name, Base)                                               \
-    class Name : public Base {                                                               \
-    public:                                                                                  \
-        using Base::Base;                                                                    \
-        Name() : Base(#Name) {}                                                              \
+#define PLATFORM_RUNTIME_EXCEPTION(Name, Base) \
+    class Name : public Base {                 \
+    public:                                    \
+        using Base::Base;                      \
+        Name() : Base(#Name) {}                \
     };
 
 // Not logic: a list of distinct error types, written once.

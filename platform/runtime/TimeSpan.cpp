@@ -15,7 +15,9 @@ std::string TimeSpan::ToString() const {
     char buffer[64];
     int length = 0;
     if (ticks < 0) buffer[length++] = '-';
-    if (days != 0) length += std::snprintf(buffer + length, sizeof buffer - length, "%llu.", static_cast<unsigned long long>(days));
+    if (days != 0)
+        length +=
+            std::snprintf(buffer + length, sizeof buffer - length, "%llu.", static_cast<unsigned long long>(days));
     length += std::snprintf(buffer + length, sizeof buffer - length, "%02u:%02u:%02u", hours, minutes, seconds);
     if (fraction != 0) std::snprintf(buffer + length, sizeof buffer - length, ".%07u", fraction);
     return buffer;

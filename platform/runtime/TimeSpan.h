@@ -61,8 +61,14 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks + other.ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks - other.ticks); }
-    constexpr TimeSpan& operator+=(TimeSpan other) { ticks += other.ticks; return *this; }
-    constexpr TimeSpan& operator-=(TimeSpan other) { ticks -= other.ticks; return *this; }
+    constexpr TimeSpan& operator+=(TimeSpan other) {
+        ticks += other.ticks;
+        return *this;
+    }
+    constexpr TimeSpan& operator-=(TimeSpan other) {
+        ticks -= other.ticks;
+        return *this;
+    }
     friend constexpr auto operator<=>(TimeSpan, TimeSpan) = default;
 
     // The constant form: [-][d.]hh:mm:ss[.fffffff].

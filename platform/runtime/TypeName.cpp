@@ -45,8 +45,10 @@ std::string_view ShortName(std::string_view fullName) {
     size_t start = 0;
     for (size_t i = 0; i < fullName.size(); ++i) {
         char c = fullName[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
         else if (depth == 0 && c == ':' && i + 1 < fullName.size() && fullName[i + 1] == ':') {
             start = i + 2;
             ++i;

@@ -1,7 +1,6 @@
 #include "scenes_ui/overlay_text/OverlayTextListPresenter.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/GameObject.h"
 
 namespace Halvex::OverlayText::Presentation {
 

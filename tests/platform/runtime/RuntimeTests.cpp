@@ -20,8 +20,7 @@ TEST(TypeName, FullAndShortNamesKeepNamespacesAndTemplateArguments) {
     using Halvex::Cragwight::Mine::RockConfig;
     EXPECT_EQ(FullName<RockConfig>(), "Halvex::Cragwight::Mine::RockConfig");
     EXPECT_EQ(ShortName<RockConfig>(), "RockConfig");
-    EXPECT_EQ(FullName<Holder<RockConfig>>(),
-              "Halvex::Cragwight::Mine::Holder<Halvex::Cragwight::Mine::RockConfig>");
+    EXPECT_EQ(FullName<Holder<RockConfig>>(), "Halvex::Cragwight::Mine::Holder<Halvex::Cragwight::Mine::RockConfig>");
     EXPECT_EQ(ShortName<Holder<RockConfig>>(), "Holder<Halvex::Cragwight::Mine::RockConfig>");
     EXPECT_EQ(FullName<std::string>(), "std::string");
     EXPECT_EQ(FullName<int>(), "int");
@@ -45,8 +44,9 @@ TEST(Exceptions, DescribeFollowsInnerErrors) {
     using namespace Platform::Runtime;
     std::exception_ptr inner = std::make_exception_ptr(InvalidOperationException("boom"));
     std::exception_ptr outer = std::make_exception_ptr(Exception("Error disposing X", inner));
-    EXPECT_EQ(DescribeException(outer),
-              "Platform::Runtime::Exception: Error disposing X\n ---> Platform::Runtime::InvalidOperationException: boom");
+    EXPECT_EQ(
+        DescribeException(outer),
+        "Platform::Runtime::Exception: Error disposing X\n ---> Platform::Runtime::InvalidOperationException: boom");
     EXPECT_THROW(throw ArgumentNullException("x"), ArgumentException);
     EXPECT_THROW(throw FileNotFoundException("x"), IOException);
 }
@@ -64,12 +64,9 @@ TEST(TimeSpan, ComponentsAndConstantText) {
         const char* text;
     };
     const Case cases[] = {
-        {TimeSpan::FromSeconds(5), "00:00:05"},
-        {TimeSpan::FromSeconds(10), "00:00:10"},
-        {TimeSpan(1, 2, 3, 4), "1.02:03:04"},
-        {TimeSpan::FromMilliseconds(1500), "00:00:01.5000000"},
-        {-TimeSpan::FromSeconds(61), "-00:01:01"},
-        {TimeSpan::Zero(), "00:00:00"},
+        {TimeSpan::FromSeconds(5), "00:00:05"},    {TimeSpan::FromSeconds(10), "00:00:10"},
+        {TimeSpan(1, 2, 3, 4), "1.02:03:04"},      {TimeSpan::FromMilliseconds(1500), "00:00:01.5000000"},
+        {-TimeSpan::FromSeconds(61), "-00:01:01"}, {TimeSpan::Zero(), "00:00:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.span.ToString(), c.text);
     TimeSpan t(1, 2, 3, 4, 5);

@@ -10,10 +10,10 @@
 #include "platform/engine/audio/AudioKinds.h"
 #include "platform/engine/audio/AudioSystem.h"
 #include "platform/engine/ui/Toggle.h"
+#include "platform/runtime/Random.h"
 #include "tests/toolkit/audio/AudioTestSupport.h"
 #include "toolkit/audio/AudioToggles.h"
 #include "toolkit/audio/SoundFX.h"
-#include "platform/runtime/Random.h"
 #include "toolkit/audio/SoundFXReactiveAsset.h"
 
 namespace {
