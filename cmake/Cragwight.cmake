@@ -21,12 +21,101 @@ function(_cragwight_own_sources out)
   set(${out} ${owned} PARENT_SCOPE)
 endfunction()
 
+# The areas of the code base, lowest first, each with the folders it holds.
+# A library belongs to the area of the longest folder prefix that matches its
+# folder (several prefixes of one area are separated by commas), and may depend only on libraries of its own area or lower ones;
+# cragwight_check_areas() refuses anything else at configure time. The order
+# and what each area holds are described at the top of docs/ARCHITECTURE.md.
+set(CRAGWIGHT_AREAS
+    "platform=platform"
+    "core=core"
+    "toolkit=toolkit"
+    "services=services"
+    "scenes_ui=scenes_ui"
+    "integrations=integrations"
+    "records=game/ids,game/save_records"
+    "inventory=inventory"
+    "engagement=services/daily_rewards"
+    "shop=inventory/shop"
+    "game=game"
+    "game_presentation=game_presentation"
+    "app=app")
+
+# Sets out_rank and out_name to the area of a folder (a path below the
+# repository root); rank -1 when no area holds it (tests, benchmarks).
+function(_cragwight_area_of folder out_rank out_name)
+  set(best_rank -1)
+  set(best_name "")
+  set(best_length -1)
+  set(rank 0)
+  foreach(entry ${CRAGWIGHT_AREAS})
+    string(FIND "${entry}" "=" at)
+    string(SUBSTRING "${entry}" 0 ${at} name)
+    math(EXPR after "${at} + 1")
+    string(SUBSTRING "${entry}" ${after} -1 prefixes)
+    string(REPLACE "," ";" prefixes "${prefixes}")
+    foreach(prefix ${prefixes})
+      string(LENGTH "${prefix}" length)
+      if(folder STREQUAL prefix OR folder MATCHES "^${prefix}/")
+        if(length GREATER best_length)
+          set(best_rank ${rank})
+          set(best_name ${name})
+          set(best_length ${length})
+        endif()
+      endif()
+    endforeach()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${out_rank} ${best_rank} PARENT_SCOPE)
+  set(${out_name} "${best_name}" PARENT_SCOPE)
+endfunction()
+
+# Records a library's area and its declared dependencies for the check.
+function(_cragwight_register_area target deps)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  _cragwight_area_of("${folder}" rank name)
+  if(rank LESS 0)
+    return()
+  endif()
+  set_property(GLOBAL APPEND PROPERTY CRAGWIGHT_AREA_LIBRARIES ${target})
+  set_property(GLOBAL PROPERTY CRAGWIGHT_AREA_RANK_${target} ${rank})
+  set_property(GLOBAL PROPERTY CRAGWIGHT_AREA_NAME_${target} ${name})
+  set_property(GLOBAL PROPERTY CRAGWIGHT_AREA_FOLDER_${target} ${folder})
+  set_property(GLOBAL PROPERTY CRAGWIGHT_AREA_DEPS_${target} "${deps}")
+endfunction()
+
+# Called once every library is declared: fails the configuration, naming
+# every offending link, when a library depends on a higher area.
+function(cragwight_check_areas)
+  get_property(libraries GLOBAL PROPERTY CRAGWIGHT_AREA_LIBRARIES)
+  set(errors "")
+  foreach(library ${libraries})
+    get_property(rank GLOBAL PROPERTY CRAGWIGHT_AREA_RANK_${library})
+    get_property(name GLOBAL PROPERTY CRAGWIGHT_AREA_NAME_${library})
+    get_property(folder GLOBAL PROPERTY CRAGWIGHT_AREA_FOLDER_${library})
+    get_property(deps GLOBAL PROPERTY CRAGWIGHT_AREA_DEPS_${library})
+    foreach(dep ${deps})
+      get_property(dep_rank GLOBAL PROPERTY CRAGWIGHT_AREA_RANK_${dep})
+      if(NOT "${dep_rank}" STREQUAL "" AND dep_rank GREATER rank)
+        get_property(dep_name GLOBAL PROPERTY CRAGWIGHT_AREA_NAME_${dep})
+        get_property(dep_folder GLOBAL PROPERTY CRAGWIGHT_AREA_FOLDER_${dep})
+        string(APPEND errors "\n  ${library} (${folder}, area ${name}) depends on ${dep} (${dep_folder}, area ${dep_name})")
+      endif()
+    endforeach()
+  endforeach()
+  if(errors)
+    message(FATAL_ERROR "A library may depend only on its own area or lower ones "
+                        "(the order is in cmake/Cragwight.cmake and docs/ARCHITECTURE.md):${errors}")
+  endif()
+endfunction()
+
 # One static library per folder: every .cpp below the folder is a source
 # (subfolders with a CMakeLists.txt of their own are libraries of their own,
 # added here too), the repository root is the include root, and DEPS states
 # what the folder may use.
 function(cragwight_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  _cragwight_register_area(${target} "${ARG_DEPS}")
   _cragwight_own_sources(sources)
   if(sources)
     add_library(${target} STATIC ${sources})

@@ -6,7 +6,7 @@
 
 #include "app/scenes/AppSceneStyle.h"
 #include "app/scenes/ImageFillBar.h"
-#include "core/startup/BootstrapLoadingBarPresenter.h"
+#include "toolkit/startup/BootstrapLoadingBarPresenter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ui/Button.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/scenes/AppSceneViews.h"
-#include "core/startup/BootstrapInitializer.h"
-#include "core/startup/LoadBootstrapScene.h"
+#include "toolkit/startup/BootstrapInitializer.h"
+#include "toolkit/startup/LoadBootstrapScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/runtime/Exceptions.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/extensions/TextViewExtensions.h"
+#include "scenes_ui/ui/TextViewExtensions.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/runtime/Exceptions.h"
 #include "tests/platform/engine/EngineTestSupport.h"

@@ -1,4 +1,4 @@
-#include "core/startup/BootstrapInitializer.h"
+#include "toolkit/startup/BootstrapInitializer.h"
 
 #include <exception>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "core/extensions/TextViewExtensions.h"
+#include "scenes_ui/ui/TextViewExtensions.h"
 
 namespace Halvex::TextViewExtensions {
 

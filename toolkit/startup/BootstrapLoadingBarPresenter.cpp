@@ -1,4 +1,4 @@
-#include "core/startup/BootstrapLoadingBarPresenter.h"
+#include "toolkit/startup/BootstrapLoadingBarPresenter.h"
 
 #include "platform/runtime/Exceptions.h"
 

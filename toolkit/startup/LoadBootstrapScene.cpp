@@ -1,4 +1,4 @@
-#include "core/startup/LoadBootstrapScene.h"
+#include "toolkit/startup/LoadBootstrapScene.h"
 
 #include "platform/engine/scenes/SceneSystem.h"
 
