@@ -210,7 +210,7 @@ public:
         const std::uint32_t slot = buckets[bucket] - 1;
         EraseBucket(bucket);
 
-        std::optional<Entry> taken(std::move(slots[slot].value));
+        std::optional<Entry> taken(std::in_place, std::move(*slots[slot].value));
         slots[slot].value.reset();
         --count;
         if (count == 0) {
