@@ -77,9 +77,6 @@ public:
             ++*this;
             return before;
         }
-        // The slot the entry occupies.
-        std::size_t Slot() const { return position; }
-
         // The end is wherever the slots end at the time of the comparison,
         // so a walk stays bounded when the table shrinks under it.
         friend bool operator==(const Iterator& a, const Iterator& b) {
@@ -112,6 +109,7 @@ public:
     SlotTable(SlotTable&& other) noexcept
         : slots(std::move(other.slots)),
           buckets(std::move(other.buckets)),
+          shift(std::exchange(other.shift, 64)),
           freeHead(std::exchange(other.freeHead, NoSlot)),
           count(std::exchange(other.count, 0)),
           hasher(std::move(other.hasher)),
@@ -184,7 +182,7 @@ public:
         if (!appended) freeHead = slots[slot].nextFree;
         slots[slot].nextFree = NoSlot;
         slots[slot].hash = keyHash;
-        std::size_t bucket = keyHash & Mask();
+        std::size_t bucket = Home(keyHash);
         while (buckets[bucket] != 0) bucket = (bucket + 1) & Mask();
         buckets[bucket] = slot + 1;
         ++count;
@@ -199,7 +197,7 @@ public:
     std::optional<Entry> Extract(const K& key) {
         if (count == 0) return std::nullopt;
         const std::size_t keyHash = hasher(key);
-        std::size_t bucket = keyHash & Mask();
+        std::size_t bucket = Home(keyHash);
         while (true) {
             const std::uint32_t stored = buckets[bucket];
             if (stored == 0) return std::nullopt;
@@ -245,6 +243,7 @@ public:
         using std::swap;
         swap(slots, other.slots);
         swap(buckets, other.buckets);
+        swap(shift, other.shift);
         swap(freeHead, other.freeHead);
         swap(count, other.count);
         swap(hasher, other.hasher);
@@ -256,10 +255,19 @@ private:
 
     std::size_t Mask() const { return buckets.size() - 1; }
 
+    // The bucket where probing for a hash starts: the top bits of the hash
+    // times 2^64 / phi. Standard hashes of integers and pointers are the
+    // values themselves, and pointers share their low bits; the product
+    // spreads them over the whole index.
+    static std::size_t HomeWith(std::size_t hash, int bucketShift) {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull) >> bucketShift);
+    }
+    std::size_t Home(std::size_t hash) const { return HomeWith(hash, shift); }
+
     template <class K>
     std::uint32_t FindSlot(const K& key, std::size_t keyHash) const {
         if (count == 0) return NoSlot;
-        std::size_t bucket = keyHash & Mask();
+        std::size_t bucket = Home(keyHash);
         while (true) {
             const std::uint32_t stored = buckets[bucket];
             if (stored == 0) return NoSlot;
@@ -277,7 +285,7 @@ private:
             next = (next + 1) & Mask();
             const std::uint32_t stored = buckets[next];
             if (stored == 0) break;
-            const std::size_t home = slots[stored - 1].hash & Mask();
+            const std::size_t home = Home(slots[stored - 1].hash);
             // The entry stays when its home lies cyclically in (hole, next].
             const bool stays = hole <= next ? (home > hole && home <= next) : (home > hole || home <= next);
             if (!stays) {
@@ -290,20 +298,25 @@ private:
 
     void Rehash(std::size_t bucketCount) {
         std::vector<std::uint32_t> fresh(bucketCount, 0u);
+        int freshShift = 64;
+        for (std::size_t n = bucketCount; n > 1; n >>= 1) --freshShift;
         const std::size_t mask = bucketCount - 1;
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             if (!slots[slot].value) continue;
-            std::size_t bucket = slots[slot].hash & mask;
+            std::size_t bucket = HomeWith(slots[slot].hash, freshShift);
             while (fresh[bucket] != 0) bucket = (bucket + 1) & mask;
             fresh[bucket] = static_cast<std::uint32_t>(slot + 1);
         }
         buckets.swap(fresh);
+        shift = freshShift;
     }
 
     std::vector<Slot> slots;
     // Slot number + 1 per bucket; 0 is an empty bucket. A power of two long,
     // at most three quarters full.
     std::vector<std::uint32_t> buckets;
+    // 64 - log2 of the bucket count.
+    int shift = 64;
     std::uint32_t freeHead = NoSlot;
     std::size_t count = 0;
     [[no_unique_address]] Hash hasher{};
