@@ -2,10 +2,10 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/collections/SlotOrderedDictionary.h"
 #include "platform/reactive/CountStream.h"
 #include "platform/reactive/IReadOnlyReactiveDictionary.h"
 #include "platform/reactive/Subject.h"
@@ -13,10 +13,11 @@
 
 namespace Platform::Reactive {
 
-// An observable dictionary. Enumeration follows insertion order, except
-// that a new key takes the slot most recently freed by a removal, the order
-// of the hash table the system was written against; so enumeration is
-// deterministic and matches it. Add and remove publish their event, then
+// An observable dictionary. Enumeration is the game's one slot order
+// (Platform::Collections::SlotOrderedDictionary): insertion order, except
+// that a new key takes the slot most recently freed by a removal and an
+// emptied dictionary starts again at the first slot; so enumeration is
+// deterministic. Add and remove publish their event, then
 // the new count; replace changes no count; Clear publishes a reset, then the
 // count 0 only when there were entries.
 template <class TKey, class TValue>
@@ -28,93 +29,76 @@ public:
     ReactiveDictionary(const ReactiveDictionary&) = delete;
     ReactiveDictionary& operator=(const ReactiveDictionary&) = delete;
 
-    int Count() const override { return static_cast<int>(index.size()); }
+    int Count() const override { return static_cast<int>(entries.Count()); }
 
-    const TValue& operator[](const TKey& key) const override {
-        auto found = index.find(key);
-        if (found == index.end())
-            throw Runtime::KeyNotFoundException("The given key was not present in the dictionary.");
-        return slots[found->second]->second;
-    }
+    const TValue& operator[](const TKey& key) const override { return entries.At(key); }
 
-    bool ContainsKey(const TKey& key) const override { return index.contains(key); }
+    bool ContainsKey(const TKey& key) const override { return entries.ContainsKey(key); }
 
     bool Contains(const TKey& key, const TValue& value) const {
-        auto found = index.find(key);
-        return found != index.end() && slots[found->second]->second == value;
+        const TValue* found = entries.Find(key);
+        return found != nullptr && *found == value;
     }
 
-    bool TryGetValue(const TKey& key, TValue& value) const override {
-        auto found = index.find(key);
-        if (found == index.end()) return false;
-        value = slots[found->second]->second;
-        return true;
-    }
+    bool TryGetValue(const TKey& key, TValue& value) const override { return entries.TryGetValue(key, value); }
 
     std::vector<TKey> Keys() const override {
         std::vector<TKey> keys;
-        keys.reserve(index.size());
-        ForEachEntry([&keys](const Entry& entry) { keys.push_back(entry.first); });
+        keys.reserve(entries.Count());
+        ForEachEntry([&keys](const auto& entry) { keys.push_back(entry.first); });
         return keys;
     }
 
     std::vector<TValue> Values() const override {
         std::vector<TValue> values;
-        values.reserve(index.size());
-        ForEachEntry([&values](const Entry& entry) { values.push_back(entry.second); });
+        values.reserve(entries.Count());
+        ForEachEntry([&values](const auto& entry) { values.push_back(entry.second); });
         return values;
     }
 
     // The entries in enumeration order.
     std::vector<Entry> Entries() const {
-        std::vector<Entry> entries;
-        entries.reserve(index.size());
-        ForEachEntry([&entries](const Entry& entry) { entries.push_back(entry); });
-        return entries;
+        std::vector<Entry> copies;
+        copies.reserve(entries.Count());
+        ForEachEntry([&copies](const auto& entry) { copies.emplace_back(entry.first, entry.second); });
+        return copies;
     }
 
+    // Visits each entry (a pair of the key and the value) in enumeration
+    // order.
     template <class Visit>
     void ForEachEntry(Visit&& visit) const {
-        for (const auto& slot : slots) {
-            if (slot) visit(*slot);
-        }
+        for (const auto& entry : entries) visit(entry);
     }
 
     void Set(const TKey& key, TValue value) override {
-        auto found = index.find(key);
-        if (found == index.end()) {
+        TValue* found = entries.Find(key);
+        if (found == nullptr) {
             Insert(key, std::move(value));
             return;
         }
-        TValue& stored = slots[found->second]->second;
+        TValue& stored = *found;
         TValue old = std::exchange(stored, std::move(value));
         if (Listened(replaced)) replaced->OnNext(DictionaryReplaceEvent<TKey, TValue>{key, std::move(old), stored});
     }
 
     void Add(const TKey& key, TValue value) override {
-        if (index.contains(key)) throw Runtime::ArgumentException("An item with the same key has already been added.");
+        if (entries.ContainsKey(key)) {
+            throw Runtime::ArgumentException("An item with the same key has already been added.");
+        }
         Insert(key, std::move(value));
     }
 
-    bool Remove(const TKey& key) override {
-        auto found = index.find(key);
-        if (found == index.end()) return false;
-        RemoveSlot(found);
-        return true;
-    }
+    bool Remove(const TKey& key) override { return RemoveEntry(key); }
 
     bool Remove(const TKey& key, const TValue& value) override {
-        auto found = index.find(key);
-        if (found == index.end() || !(slots[found->second]->second == value)) return false;
-        RemoveSlot(found);
-        return true;
+        if (!Contains(key, value)) return false;
+        return RemoveEntry(key);
     }
 
     void Clear() override {
-        bool hadEntries = !index.empty();
-        index.clear();
-        slots.clear();
-        freeSlots.clear();
+        const bool hadEntries = !entries.Empty();
+        entries.Clear();
         if (Listened(reset)) reset->OnNext(Runtime::Unit{});
         if (hadEntries) PublishCount();
     }
@@ -142,30 +126,19 @@ public:
 
 private:
     void Insert(const TKey& key, TValue value) {
-        std::size_t slot;
-        if (freeSlots.empty()) {
-            slot = slots.size();
-            slots.emplace_back(std::in_place, key, std::move(value));
-        } else {
-            slot = freeSlots.back();
-            freeSlots.pop_back();
-            slots[slot].emplace(key, std::move(value));
-        }
-        index.emplace(key, slot);
-        if (Listened(added)) added->OnNext(DictionaryAddEvent<TKey, TValue>{key, slots[slot]->second});
+        entries.Add(key, std::move(value));
+        if (Listened(added)) added->OnNext(DictionaryAddEvent<TKey, TValue>{key, *entries.Find(key)});
         PublishCount();
     }
 
-    void RemoveSlot(typename std::unordered_map<TKey, std::size_t>::iterator found) {
-        std::size_t slot = found->second;
-        index.erase(found);
-        Entry entry = std::move(*slots[slot]);
-        slots[slot].reset();
-        freeSlots.push_back(slot);
+    bool RemoveEntry(const TKey& key) {
+        std::optional<std::pair<const TKey, TValue>> entry = entries.Extract(key);
+        if (!entry) return false;
         if (Listened(removed)) {
-            removed->OnNext(DictionaryRemoveEvent<TKey, TValue>{std::move(entry.first), std::move(entry.second)});
+            removed->OnNext(DictionaryRemoveEvent<TKey, TValue>{entry->first, std::move(entry->second)});
         }
         PublishCount();
+        return true;
     }
 
     template <class Event>
@@ -183,9 +156,7 @@ private:
         if (count) count->Publish(Count());
     }
 
-    std::vector<std::optional<Entry>> slots;
-    std::vector<std::size_t> freeSlots;
-    std::unordered_map<TKey, std::size_t> index;
+    Collections::SlotOrderedDictionary<TKey, TValue> entries;
     std::shared_ptr<Subject<DictionaryAddEvent<TKey, TValue>>> added;
     std::shared_ptr<Subject<DictionaryRemoveEvent<TKey, TValue>>> removed;
     std::shared_ptr<Subject<DictionaryReplaceEvent<TKey, TValue>>> replaced;

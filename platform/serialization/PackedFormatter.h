@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/collections/SlotOrderedDictionary.h"
+#include "platform/runtime/DateTimeOffset.h"
 #include "platform/runtime/TypeName.h"
 #include "platform/serialization/IPackedRecord.h"
 #include "platform/serialization/PackedMembers.h"
@@ -117,6 +119,18 @@ struct PackedFormatter<std::string> {
     }
     static void WriteNull(PackedWriter& writer) { writer.WriteNullString(); }
     static bool TryReadNull(PackedReader& reader) { return reader.TryReadNullString(); }
+};
+
+// A time stamp with its offset, 16 bytes: the instant as int64 UTC ticks
+// (the two top bits, a date kind, written 0 and ignored when read), the
+// offset as int16 minutes, then 6 bytes of padding (written 0, ignored when
+// read). A stored value outside years 1 to 9999 or beyond +-14:00 is a
+// format error.
+template <>
+struct PackedFormatter<Runtime::DateTimeOffset> {
+    static constexpr size_t MinSize = 16;
+    static void Write(PackedWriter& writer, const Runtime::DateTimeOffset& value);
+    static void Read(PackedReader& reader, Runtime::DateTimeOffset& value);
 };
 
 // ---- Records ----
@@ -374,5 +388,38 @@ struct PackedFormatter<std::map<Key, Value, Compare, Allocator>>
 template <PackedFormattable Key, PackedFormattable Value, class Hash, class Equal, class Allocator>
 struct PackedFormatter<std::unordered_map<Key, Value, Hash, Equal, Allocator>>
     : Detail::MapFormatter<std::unordered_map<Key, Value, Hash, Equal, Allocator>> {};
+
+// Entries in the dictionary's slot order, which the calls that filled it
+// decide, so the same play writes the same bytes. Reading adds the entries in
+// stored order to the emptied dictionary.
+template <PackedFormattable Key, PackedFormattable Value, class Hash, class Equal>
+struct PackedFormatter<Collections::SlotOrderedDictionary<Key, Value, Hash, Equal>> {
+    using Dictionary = Collections::SlotOrderedDictionary<Key, Value, Hash, Equal>;
+    static constexpr size_t MinSize = 4;
+    static void Write(PackedWriter& writer, const Dictionary& value) {
+        Detail::WriteCollectionCount(writer, value.Count());
+        for (const auto& [key, element] : value) {
+            PackedFormatter<Key>::Write(writer, key);
+            PackedFormatter<Value>::Write(writer, element);
+        }
+    }
+    static void Read(PackedReader& reader, Dictionary& value) {
+        value.Clear();
+        const int32_t count =
+            reader.ReadCollectionCount(PackedFormatter<Key>::MinSize + PackedFormatter<Value>::MinSize, "a dictionary");
+        if (count > 0) value.Reserve(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count; ++i) {
+            const size_t entryStart = reader.Position();
+            Key key{};
+            PackedFormatter<Key>::Read(reader, key);
+            Value element{};
+            PackedFormatter<Value>::Read(reader, element);
+            if (!value.TryAdd(key, std::move(element)))
+                reader.FailAt(entryStart, "a dictionary holds the same key twice");
+        }
+    }
+    static void WriteNull(PackedWriter& writer) { writer.WriteInt32(-1); }
+    static bool TryReadNull(PackedReader& reader) { return reader.TryReadNullCollection(); }
+};
 
 }  // namespace Platform::Serialization

@@ -132,6 +132,12 @@ TEST(ReactiveDictionary, EnumerationReusesTheMostRecentlyFreedSlot) {
     EXPECT_EQ(dictionary.Keys(), (std::vector<int>{1, 6, 3, 5, 7}));
     EXPECT_EQ(dictionary.Values(), (std::vector<int>{10, 60, 30, 50, 70}));
     EXPECT_EQ(dictionary.Count(), 5);
+
+    // Emptied, it starts again at the first slot rather than reusing 7's.
+    for (int key : {1, 6, 3, 5, 7}) dictionary.Remove(key);
+    dictionary.Add(8, 80);
+    dictionary.Add(9, 90);
+    EXPECT_EQ(dictionary.Keys(), (std::vector<int>{8, 9}));
 }
 
 }  // namespace

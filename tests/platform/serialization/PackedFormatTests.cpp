@@ -10,6 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/collections/SlotOrderedDictionary.h"
+#include "platform/runtime/DateTimeOffset.h"
+#include "platform/runtime/TimeSpan.h"
 #include "platform/serialization/PackedSerialization.h"
 
 namespace {
@@ -475,6 +478,59 @@ TEST(PackedFormat, WriterIsReusableWithoutGrowing) {
     writer.Clear();
     WritePackedValue(writer, record);
     EXPECT_EQ(Bytes(writer.Bytes().begin(), writer.Bytes().end()), first);
+}
+
+// ---- Time stamps and slot-ordered dictionaries ----
+
+TEST(PackedFormat, TimeStampsAreUtcTicksThenOffsetMinutesThenSixZeroBytes) {
+    using Platform::Runtime::DateTimeOffset;
+    EXPECT_EQ(ToPackedBytes(DateTimeOffset::MinValue()), Bytes(16, 0));
+    // 1970-01-01 00:00 UTC is 621355968000000000 ticks; read at +02:00.
+    const auto epochAtTwo = DateTimeOffset::UnixEpoch().ToOffset(Platform::Runtime::TimeSpan::FromHours(2));
+    const Bytes bytes = Hex("00 80 B5 F7 F5 7F 9F 08 78 00 00 00 00 00 00 00");
+    EXPECT_EQ(ToPackedBytes(epochAtTwo), bytes);
+    EXPECT_TRUE(FromPackedBytes<DateTimeOffset>(bytes).EqualsExact(epochAtTwo));
+
+    // The kind bits and the padding are ignored on read.
+    const Bytes marked = Hex("00 80 B5 F7 F5 7F 9F 48 00 00 AA BB CC DD EE FF");
+    EXPECT_TRUE(FromPackedBytes<DateTimeOffset>(marked).EqualsExact(DateTimeOffset::UnixEpoch()));
+
+    DateTimeOffset target;
+    EXPECT_THAT(ReadError(Hex("FF FF FF FF FF FF FF 3F 00 00 00 00 00 00 00 00"), target),
+                testing::HasSubstr("out of range"));
+    EXPECT_THAT(ReadError(Hex("00 00 00 00 00 00 00 00 C4 FF 00 00 00 00 00 00"), target),  // year 1 at -01:00
+                testing::HasSubstr("out of range"));
+    EXPECT_THAT(ReadError(Hex("00 80 B5 F7 F5 7F 9F 08 00 00 00 00 00"), target), testing::HasSubstr("padding"));
+}
+
+TEST(PackedFormat, SlotOrderedDictionariesWriteInSlotOrderAndReadNullAsEmpty) {
+    using Dictionary = Platform::Collections::SlotOrderedDictionary<std::string, int32_t>;
+    Dictionary dictionary;
+    dictionary.Add("b", 2);
+    dictionary.Add("a", 1);
+    dictionary.Add("c", 3);
+    dictionary.Remove("b");
+    dictionary.Add("d", 4);  // b's slot: first in the file
+    const Bytes bytes = ToPackedBytes(dictionary);
+    EXPECT_EQ(bytes, Hex("03 00 00 00 "
+                         "FE FF FF FF 01 00 00 00 64  04 00 00 00 "
+                         "FE FF FF FF 01 00 00 00 61  01 00 00 00 "
+                         "FE FF FF FF 01 00 00 00 63  03 00 00 00"));
+    const Dictionary read = FromPackedBytes<Dictionary>(bytes);
+    EXPECT_EQ(read, dictionary);
+    std::vector<std::string> order;
+    for (const auto& [key, value] : read) order.push_back(key);
+    EXPECT_THAT(order, testing::ElementsAre("d", "a", "c"));
+
+    Dictionary filled = dictionary;
+    ReadPackedBytes(Hex("FF FF FF FF"), filled);
+    EXPECT_TRUE(filled.Empty());
+
+    Dictionary target;
+    EXPECT_THAT(ReadError(Hex("02 00 00 00 FE FF FF FF 01 00 00 00 61 01 00 00 00 "
+                              "FE FF FF FF 01 00 00 00 61 02 00 00 00"),
+                          target),
+                testing::HasSubstr("same key twice"));
 }
 
 }  // namespace
