@@ -22,24 +22,21 @@ void CompositeTickable::Tick(float deltaTimeInSeconds) {
     isTicking = true;
 
     // The member set does not change during the passes (changes wait in the
-    // pending sets), so they walk its slots by position.
+    // pending sets), so they walk it directly.
     if (tickables.PreTickableCount() > 0) {
-        for (std::size_t i = 0; i < tickables.SlotCount(); ++i) {
-            const TickableSet::Slot slot = tickables.SlotAt(i);
-            if (slot.PreTickable == nullptr || IsRemovalPending(slot.Tickable)) continue;
-            slot.PreTickable->PreTick(deltaTimeInSeconds);
+        for (const auto& [tickable, member] : tickables) {
+            if (member.PreTickable == nullptr || IsRemovalPending(tickable)) continue;
+            member.PreTickable->PreTick(deltaTimeInSeconds);
         }
     }
-    for (std::size_t i = 0; i < tickables.SlotCount(); ++i) {
-        ITickable* tickable = tickables.SlotAt(i).Tickable;
-        if (tickable == nullptr || IsRemovalPending(tickable)) continue;
-        tickable->Tick(deltaTimeInSeconds);
+    for (const auto& [tickable, member] : tickables) {
+        if (IsRemovalPending(tickable)) continue;
+        member.Owner->Tick(deltaTimeInSeconds);
     }
     if (tickables.PostTickableCount() > 0) {
-        for (std::size_t i = 0; i < tickables.SlotCount(); ++i) {
-            const TickableSet::Slot slot = tickables.SlotAt(i);
-            if (slot.PostTickable == nullptr || IsRemovalPending(slot.Tickable)) continue;
-            slot.PostTickable->PostTick(deltaTimeInSeconds);
+        for (const auto& [tickable, member] : tickables) {
+            if (member.PostTickable == nullptr || IsRemovalPending(tickable)) continue;
+            member.PostTickable->PostTick(deltaTimeInSeconds);
         }
     }
 
@@ -49,15 +46,11 @@ void CompositeTickable::Tick(float deltaTimeInSeconds) {
 
 void CompositeTickable::ApplyPendingChanges() {
     if (!tickablesToAdd.Empty()) {
-        for (std::size_t i = 0; i < tickablesToAdd.SlotCount(); ++i) {
-            if (tickablesToAdd.SlotAt(i).Tickable != nullptr) tickables.Add(tickablesToAdd.OwnerAt(i));
-        }
+        for (const auto& [tickable, member] : tickablesToAdd) tickables.Add(member.Owner);
         tickablesToAdd.Clear();
     }
     if (!tickablesToRemove.Empty()) {
-        for (std::size_t i = 0; i < tickablesToRemove.SlotCount(); ++i) {
-            if (const ITickable* tickable = tickablesToRemove.SlotAt(i).Tickable) tickables.Remove(tickable);
-        }
+        for (const auto& [tickable, member] : tickablesToRemove) tickables.Remove(tickable);
         tickablesToRemove.Clear();
     }
 }

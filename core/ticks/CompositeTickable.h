@@ -72,11 +72,10 @@ public:
         using reference = const Member&;
 
         const_iterator() = default;
-        reference operator*() const { return set->OwnerAt(position); }
-        pointer operator->() const { return &set->OwnerAt(position); }
+        reference operator*() const { return position->second.Owner; }
+        pointer operator->() const { return &position->second.Owner; }
         const_iterator& operator++() {
             ++position;
-            SkipFreed();
             return *this;
         }
         const_iterator operator++(int) {
@@ -88,17 +87,13 @@ public:
 
     private:
         friend class CompositeTickable;
-        const_iterator(const TickableSet* set, std::size_t position) : set(set), position(position) { SkipFreed(); }
-        void SkipFreed() {
-            while (position < set->SlotCount() && set->SlotAt(position).Tickable == nullptr) ++position;
-        }
-        const TickableSet* set = nullptr;
-        std::size_t position = 0;
+        explicit const_iterator(TickableSet::Members::const_iterator position) : position(position) {}
+        TickableSet::Members::const_iterator position;
     };
 
     // Enumerates the members in set order.
-    const_iterator begin() const { return const_iterator(&tickables, 0); }
-    const_iterator end() const { return const_iterator(&tickables, tickables.SlotCount()); }
+    const_iterator begin() const { return const_iterator(tickables.begin()); }
+    const_iterator end() const { return const_iterator(tickables.end()); }
 
 private:
     bool IsRemovalPending(const ITickable* tickable) const {

@@ -1,58 +1,39 @@
 #include "core/ticks/TickableSet.h"
 
+#include <optional>
 #include <utility>
 
 namespace Halvex::Ticks {
 
 bool TickableSet::Add(std::shared_ptr<ITickable> tickable) {
     ITickable* raw = tickable.get();
-    if (index.find(raw) != index.end()) return false;
+    if (members.ContainsKey(raw)) return false;
 
-    Slot slot{raw, nullptr, nullptr};
+    Member member{std::move(tickable), nullptr, nullptr};
     if (findsPassInterfaces) {
-        slot.PreTickable = dynamic_cast<IPreTickable*>(raw);
-        slot.PostTickable = dynamic_cast<IPostTickable*>(raw);
-        if (slot.PreTickable) ++preTickables;
-        if (slot.PostTickable) ++postTickables;
+        member.PreTickable = dynamic_cast<IPreTickable*>(raw);
+        member.PostTickable = dynamic_cast<IPostTickable*>(raw);
     }
-
-    std::size_t position;
-    if (!freedSlots.empty()) {
-        position = freedSlots.back();
-        freedSlots.pop_back();
-        slots[position] = slot;
-        owners[position] = std::move(tickable);
-    } else {
-        position = slots.size();
-        slots.push_back(slot);
-        owners.push_back(std::move(tickable));
-    }
-    index.emplace(raw, position);
+    const bool pre = member.PreTickable != nullptr;
+    const bool post = member.PostTickable != nullptr;
+    members.Add(raw, std::move(member));
+    if (pre) ++preTickables;
+    if (post) ++postTickables;
     return true;
 }
 
 bool TickableSet::Remove(const ITickable* tickable) {
-    auto found = index.find(tickable);
-    if (found == index.end()) return false;
-    const std::size_t position = found->second;
-    index.erase(found);
-
-    if (slots[position].PreTickable) --preTickables;
-    if (slots[position].PostTickable) --postTickables;
-    slots[position] = Slot{};
-    freedSlots.push_back(position);
-    // Released last: the member's destructor may call back into its set.
-    std::shared_ptr<ITickable> released = std::move(owners[position]);
-    owners[position] = nullptr;
+    std::optional<Members::value_type> released = members.Extract(tickable);
+    if (!released) return false;
+    if (released->second.PreTickable) --preTickables;
+    if (released->second.PostTickable) --postTickables;
+    // `released` goes last, after the counts agree with the set.
     return true;
 }
 
 void TickableSet::Clear() {
-    std::vector<std::shared_ptr<ITickable>> released = std::move(owners);
-    owners.clear();
-    slots.clear();
-    freedSlots.clear();
-    index.clear();
+    Members released = std::move(members);
+    members.Clear();
     preTickables = 0;
     postTickables = 0;
 }

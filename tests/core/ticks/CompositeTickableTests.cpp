@@ -98,6 +98,16 @@ TEST_F(CompositeTickableTest, ANewMemberTakesTheSlotOfTheMostRecentlyRemovedOne)
     EXPECT_THAT(calls, ElementsAre("tick:a", "tick:f", "tick:c", "tick:e", "tick:g"));
 }
 
+TEST_F(CompositeTickableTest, AnEmptiedCompositeStartsAgainAtTheFirstSlot) {
+    auto a = Make("a"), b = Make("b"), c = Make("c");
+    for (auto& m : {a, b, c}) composite.Add(m);
+    for (auto& m : {a, b, c}) composite.Remove(m);
+    composite.Add(Make("d"));  // not c's slot: the composite was empty
+    composite.Add(Make("e"));
+    composite.Add(a);
+    EXPECT_THAT(MemberNames(), ElementsAre("d", "e", "a"));
+}
+
 TEST_F(CompositeTickableTest, AMemberRemovingItselfIsTickedSkippedInThePostPassAndGoneAfterwards) {
     auto self = Make<PrePostMember>("self");
     auto other = Make<PrePostMember>("other");
