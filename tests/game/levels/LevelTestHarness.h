@@ -92,6 +92,10 @@ struct LevelTestHarness {
         levelView->SetValue(level);
     }
 
+    // The view would keep the level controller (which holds the day-time
+    // controller that holds the view) alive when Initialize never ran.
+    ~LevelTestHarness() { levelView->SetValue(nullptr); }
+
     // The start-up's order: the day-time controller is bound (and so
     // initialized) before the level controller.
     void Initialize() {
