@@ -7,20 +7,15 @@
 #include <vector>
 
 #include "game/mine/MinePathfinder.h"
-#include "platform/reactive/ReactiveCollection.h"
-#include "platform/reactive/ReactiveDictionary.h"
-#include "platform/reactive/Subject.h"
 #include "platform/runtime/Random.h"
+#include "tests/game/mine/FakeMine.h"
 #include "tests/game/mine/ReferencePathSearch.h"
 
 namespace {
 
 using Halvex::Cragwight::Mine::Cell;
-using Halvex::Cragwight::Mine::CollectibleGemPtr;
-using Halvex::Cragwight::Mine::IMineController;
-using Halvex::Cragwight::Mine::MineConfig;
 using Halvex::Cragwight::Mine::MinePathfinder;
-using Halvex::Cragwight::Mine::RockPtr;
+using Halvex::Cragwight::Mine::Testing::FakeMine;
 using Platform::Collections::SlotOrderedSet;
 
 constexpr int Width = 64;
@@ -30,42 +25,16 @@ constexpr int Queries = 256;
 
 // The walkable cells of a 64 x 128 mine with rocks scattered over a quarter
 // of it; nothing else of a mine is needed by the search.
-class ScatteredMine final : public IMineController {
-public:
-    ScatteredMine() {
-        Platform::Runtime::Random random(2024);
-        for (int y = 0; y < Height; ++y) {
-            for (int x = 0; x < Width; ++x) {
-                if (random.Range(0, 100) >= RockPercent) walkable.Add({x, -y});
-            }
+std::shared_ptr<FakeMine> ScatteredMine() {
+    auto mine = std::make_shared<FakeMine>();
+    Platform::Runtime::Random random(2024);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            if (random.Range(0, 100) >= RockPercent) mine->walkable.Add({x, -y});
         }
     }
-
-    std::shared_ptr<Platform::Reactive::IReadOnlyReactiveDictionary<Cell, RockPtr>> ActiveRocks() const override {
-        return rocks;
-    }
-    const SlotOrderedSet<RockPtr>& AttackableRocks() const override { return attackable; }
-    const SlotOrderedSet<Cell>& VisibleNodes() const override { return walkable; }
-    const SlotOrderedSet<Cell>& WalkableNodes() const override { return walkable; }
-    std::shared_ptr<Platform::Reactive::IReadOnlyReactiveCollection<CollectibleGemPtr>> ActiveCollectibleGems()
-        const override {
-        return gems;
-    }
-    Platform::Reactive::ObservablePtr<RockPtr> OnRockDestroyed() const override { return destroyed; }
-    Platform::Reactive::ObservablePtr<Platform::Runtime::Unit> OnMineGenerated() const override { return generated; }
-    void Generate(const MineConfig&) override {}
-
-    SlotOrderedSet<Cell> walkable;
-    SlotOrderedSet<RockPtr> attackable;
-    std::shared_ptr<Platform::Reactive::ReactiveDictionary<Cell, RockPtr>> rocks =
-        std::make_shared<Platform::Reactive::ReactiveDictionary<Cell, RockPtr>>();
-    std::shared_ptr<Platform::Reactive::ReactiveCollection<CollectibleGemPtr>> gems =
-        std::make_shared<Platform::Reactive::ReactiveCollection<CollectibleGemPtr>>();
-    std::shared_ptr<Platform::Reactive::Subject<RockPtr>> destroyed =
-        std::make_shared<Platform::Reactive::Subject<RockPtr>>();
-    std::shared_ptr<Platform::Reactive::Subject<Platform::Runtime::Unit>> generated =
-        std::make_shared<Platform::Reactive::Subject<Platform::Runtime::Unit>>();
-};
+    return mine;
+}
 
 constexpr Cell Orthogonal[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 
@@ -125,7 +94,7 @@ private:
 };
 
 struct Setup {
-    std::shared_ptr<ScatteredMine> mine = std::make_shared<ScatteredMine>();
+    std::shared_ptr<FakeMine> mine = ScatteredMine();
     std::vector<std::pair<Cell, Cell>> queries;
 
     Setup() {
