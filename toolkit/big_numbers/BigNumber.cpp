@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/runtime/Saturating.h"
 #include "platform/text/NumberFormat.h"
 
 namespace Halvex {
@@ -41,10 +42,7 @@ float PowerOf1000(int64_t exponent) {
 }
 
 int SaturateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (value < -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return Platform::Runtime::SaturateToInt32(value);
 }
 
 void Normalise(float& coefficient, int32_t& exponent) {
