@@ -14,7 +14,9 @@ using Platform::Sdk::Review::ReviewErrorCode;
 AndroidNativeRateAppPopUpDialogProvider::AndroidNativeRateAppPopUpDialogProvider()
     : reviewManager(std::make_shared<Platform::Sdk::Review::ReviewManager>()) {}
 
-void AndroidNativeRateAppPopUpDialogProvider::OpenStorePage() {
+void AndroidNativeRateAppPopUpDialogProvider::RedirectToStore(const std::string& step, ReviewErrorCode error) {
+    Platform::Engine::Engine::RequireCurrent().Log().Error(
+        "Error while requesting " + step + ": " + Platform::Sdk::Review::ToString(error) + " redirecting to store");
     Platform::Engine::UrlOpener::Current().Open(std::string(storeUrlPrefix) +
                                                 Platform::Engine::Application::Current().Identifier());
 }
@@ -22,15 +24,12 @@ void AndroidNativeRateAppPopUpDialogProvider::OpenStorePage() {
 Platform::Tasks::Task<void> AndroidNativeRateAppPopUpDialogProvider::Show() {
     // The review manager outlives this flow even if the provider goes.
     const std::shared_ptr<Platform::Sdk::Review::ReviewManager> manager = reviewManager;
-    Platform::Engine::EngineLog& log = Platform::Engine::Engine::RequireCurrent().Log();
 
     const auto request = manager->RequestReviewFlow();
     Platform::Tasks::Task<void> requested = Platform::Tasks::ToTask(request);
     co_await requested;
     if (request->GetError() != ReviewErrorCode::NoError) {
-        log.Error("Error while requesting review flow: " + Platform::Sdk::Review::ToString(request->GetError()) +
-                  " redirecting to store");
-        OpenStorePage();
+        RedirectToStore("review flow", request->GetError());
         co_return;
     }
 
@@ -38,12 +37,10 @@ Platform::Tasks::Task<void> AndroidNativeRateAppPopUpDialogProvider::Show() {
     Platform::Tasks::Task<void> launched = Platform::Tasks::ToTask(launch);
     co_await launched;
     if (launch->GetError() != ReviewErrorCode::NoError) {
-        log.Error("Error while requesting launching flow: " + Platform::Sdk::Review::ToString(launch->GetError()) +
-                  " redirecting to store");
-        OpenStorePage();
+        RedirectToStore("launching flow", launch->GetError());
         co_return;
     }
-    log.Info("Android rate process finished");
+    Platform::Engine::Engine::RequireCurrent().Log().Info("Android rate process finished");
 }
 
 }  // namespace Halvex::RateApp

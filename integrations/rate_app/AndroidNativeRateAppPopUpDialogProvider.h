@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "integrations/rate_app/INativeRateAppPopUpDialogProvider.h"
 #include "platform/sdk/review/ReviewManager.h"
@@ -21,7 +22,8 @@ public:
     Platform::Tasks::Task<void> Show() override;
 
 private:
-    static void OpenStorePage();
+    // Logs the failed step and opens the game's page in the store instead.
+    static void RedirectToStore(const std::string& step, Platform::Sdk::Review::ReviewErrorCode error);
 
     std::shared_ptr<Platform::Sdk::Review::ReviewManager> reviewManager;
 };

@@ -5,7 +5,6 @@
 #include "integrations/hashing/Encryption.h"
 #include "integrations/hashing/RandomStringGenerator.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/scenes/SceneSystem.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/sdk/auth/AuthExceptions.h"
 #include "platform/sdk/auth/AuthProviders.h"
@@ -102,15 +101,8 @@ Task<SignInResult> IosSignInService::TryAuthenticateOnBootstrap(Platform::Sdk::A
             OnSignInCompleted(SignInResult::Success);
             co_return SignInResult::Success;
         }
-        Platform::Engine::SceneSystem& scenes = Platform::Engine::SceneSystem::Current();
-        const Platform::Engine::Scene page = scenes.GetSceneByName(SignInSceneName);
-        if (!page.IsValid() || !page.IsLoaded()) {
-            const auto load = scenes.LoadSceneAsync(SignInSceneName, Platform::Engine::LoadSceneMode::Additive);
-            while (!load->IsDone()) {
-                Task<void> frame = Platform::Tasks::NextFrame();
-                co_await frame;
-            }
-        }
+        Task<void> page = LoadSignInPage();
+        co_await page;
         signInTcs.emplace();
         Task<SignInResult> signedIn = signInTcs->Task();
         co_return co_await signedIn;

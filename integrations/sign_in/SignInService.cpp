@@ -162,17 +162,21 @@ void SignInService::OnSignInCompleted(SignInResult result) {
     }
 }
 
-Task<void> SignInService::ShowBootstrappingSignInPage() {
-    const auto keepAlive = KeepAlive();
+Task<void> SignInService::LoadSignInPage() {
     Platform::Engine::SceneSystem& scenes = Platform::Engine::SceneSystem::Current();
     const Platform::Engine::Scene page = scenes.GetSceneByName(SignInSceneName);
-    if (!page.IsValid() || !page.IsLoaded()) {
-        const auto load = scenes.LoadSceneAsync(SignInSceneName, Platform::Engine::LoadSceneMode::Additive);
-        while (!load->IsDone()) {
-            Task<void> frame = Platform::Tasks::NextFrame();
-            co_await frame;
-        }
+    if (page.IsValid() && page.IsLoaded()) co_return;
+    const auto load = scenes.LoadSceneAsync(SignInSceneName, Platform::Engine::LoadSceneMode::Additive);
+    while (!load->IsDone()) {
+        Task<void> frame = Platform::Tasks::NextFrame();
+        co_await frame;
     }
+}
+
+Task<void> SignInService::ShowBootstrappingSignInPage() {
+    const auto keepAlive = KeepAlive();
+    Task<void> page = LoadSignInPage();
+    co_await page;
     Task<void> signedIn = Platform::Tasks::WaitUntil([this] { return isSignedIn->Value(); });
     co_await signedIn;
 }

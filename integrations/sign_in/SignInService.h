@@ -77,6 +77,9 @@ protected:
     // Loads "s_SignIn" unless it is loaded and waits until a sign-in has
     // succeeded; the page stays loaded.
     Platform::Tasks::Task<void> ShowBootstrappingSignInPage();
+    // Loads "s_SignIn" additively unless it is loaded, and ends once the
+    // load is done.
+    static Platform::Tasks::Task<void> LoadSignInPage();
 
     static Platform::Sdk::Auth::Authentication& Auth();
     // An exception entry on the engine's log: `message` first, the error
