@@ -30,6 +30,9 @@ class RealtimeDatabaseDocument final : public IReactiveDatabaseDocument, public 
 public:
     explicit RealtimeDatabaseDocument(Platform::Sdk::Database::DatabaseReference location);
     ~RealtimeDatabaseDocument() override;
+    // Its listener refers to this object.
+    RealtimeDatabaseDocument(const RealtimeDatabaseDocument&) = delete;
+    RealtimeDatabaseDocument& operator=(const RealtimeDatabaseDocument&) = delete;
 
     Platform::Reactive::ReadOnlyReactivePropertyPtr<std::int32_t> GetInt(const std::string& key) override;
     Platform::Reactive::ReadOnlyReactivePropertyPtr<std::string> GetString(const std::string& key) override;

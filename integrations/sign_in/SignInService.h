@@ -33,6 +33,8 @@ public:
     // both ids start from it.
     SignInService(std::string savedUserId, std::shared_ptr<Preferences::PreferencesController> preferencesController);
     ~SignInService() override = default;
+    SignInService(const SignInService&) = delete;
+    SignInService& operator=(const SignInService&) = delete;
 
     std::string UserId() const override { return userId; }
     Platform::Reactive::ReadOnlyReactivePropertyPtr<std::string> FirebaseUserId() const override {
