@@ -77,6 +77,11 @@ IosSignInService::~IosSignInService() {
 
 void IosSignInService::Dispose() {
     if (appleSignInManagerUpdateSubscription) appleSignInManagerUpdateSubscription->Dispose();
+    // No Apple answer can arrive any more: the flows waiting for one, and a
+    // start-up waiting for a sign-in, end here instead of holding this
+    // service for ever.
+    appleSignInManager->CancelPendingRequests();
+    if (signInTcs) signInTcs->TrySetCanceled();
 }
 
 std::string IosSignInService::NewRawNonce() {
@@ -106,6 +111,8 @@ Task<SignInResult> IosSignInService::TryAuthenticateOnBootstrap(Platform::Sdk::A
         signInTcs.emplace();
         Task<SignInResult> signedIn = signInTcs->Task();
         co_return co_await signedIn;
+    } catch (const Platform::Runtime::OperationCanceledException&) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }

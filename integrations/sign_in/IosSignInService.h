@@ -32,7 +32,8 @@ public:
     // The signed-in Apple account's user id; empty when there is none.
     Platform::Reactive::ReadOnlyReactivePropertyPtr<std::string> AppleUserId() const { return appleUserId; }
 
-    // Stops driving the Apple manager.
+    // Stops driving the Apple manager; flows still waiting for an Apple
+    // answer or for a sign-in end (canceled).
     void Dispose() override;
 
 protected:

@@ -46,6 +46,8 @@ public:
 
     // Runs the callbacks that are due.
     void Update();
+    // Drops the answers not yet delivered: their callbacks never run.
+    void CancelPendingRequests() { pending.clear(); }
     std::size_t PendingCallbackCount() const { return pending.size(); }
 
 private:

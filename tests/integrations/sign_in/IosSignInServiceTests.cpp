@@ -221,6 +221,20 @@ TEST_F(IosSignInServiceTest, WithoutAStoredAppleIdTheStartUpSignsOutAndWaitsForT
     EXPECT_EQ(later.GetResult(), SignInResult::Cancelled);
 }
 
+TEST_F(IosSignInServiceTest, DisposeEndsAStartUpThatWaitsOnTheSignInPageQuietly) {
+    const auto service = Make();
+    service->Initialize();
+    Frames(5);
+    EXPECT_TRUE(SignInPageLoaded());
+    service->Dispose();
+    Frames(1);
+    EXPECT_EQ(log->Count(LogLevel::Exception), 0u);
+    // It no longer counts as running.
+    Task<SignInResult> again = service->TryAutomaticSignIn();
+    EXPECT_FALSE(again.IsFaulted());
+    service->Dispose();
+}
+
 TEST_F(IosSignInServiceTest, SignOutForgetsTheAppleIdAndDisposeStopsTheManager) {
     auth.RestoreSignedInUser("user-apple", false, "apple.com");
     const auto service = Make("apple-A", "user-apple");
@@ -229,11 +243,16 @@ TEST_F(IosSignInServiceTest, SignOutForgetsTheAppleIdAndDisposeStopsTheManager) 
     RunUntilDone(signOut);
     EXPECT_TRUE(service->IsSignedInAnonymous()->Value());
 
-    service->Dispose();
     apple.ScriptLogin(AppleLoginOutcome::Succeed("apple-A"));
+    const std::size_t requests = auth.Requests().size();
     Task<SignInResult> signIn = service->SignInWithAuthProvider();
+    // Disposed before the Apple answer is delivered: the answer never comes
+    // and the flow waiting for it ends.
+    service->Dispose();
+    EXPECT_TRUE(signIn.IsCanceled());
     Frames(5);
-    EXPECT_FALSE(signIn.IsCompleted());  // no callback arrives any more
+    EXPECT_EQ(service->AppleUserId()->Value(), "");
+    EXPECT_EQ(auth.Requests().size(), requests);
 }
 
 }  // namespace
