@@ -40,6 +40,7 @@ public:
     void SetInfo(ApplicationInfo value) { info = std::move(value); }
     const std::string& Version() const { return info.Version; }
     const std::string& ProductName() const { return info.ProductName; }
+    const std::string& Identifier() const { return info.Identifier; }
 
     // The folder as text without a trailing separator, for paths built as
     // folder + "/name". The folder is created on the first query; a folder
