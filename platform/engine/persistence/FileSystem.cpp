@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -78,6 +77,21 @@ void WriteFully(int descriptor, const std::uint8_t* data, std::size_t size, cons
     }
 }
 
+// Reads until `size` bytes are in or the file ends; the count read.
+std::size_t ReadUpTo(int descriptor, std::uint8_t* data, std::size_t size, const std::filesystem::path& path) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t count = ::read(descriptor, data + filled, size - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ThrowIo("Could not read", path, errno);
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    return filled;
+}
+
 // Makes the rename itself durable; a folder that cannot be synced (some file
 // systems refuse) leaves the write done, only less certain to survive a power
 // cut, so it is not an error.
@@ -105,34 +119,27 @@ std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::filesystem::path& 
                           " bytes, more than the " + std::to_string(maxReadSize) + " allowed");
     }
 
-    // The size is a hint: the file may change while it is read, and reading
-    // goes on to the end but never past the limit.
+    // One read of the size the file has; the end is normally there. A file
+    // that shrank ends early. A file whose size is not known in advance
+    // (kernel files report 0) or that grew while it was read is read on in
+    // pieces, never past the limit.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() >= maxReadSize) {
-                std::uint8_t probe = 0;
-                ssize_t more;
-                do {
-                    more = ::read(file.Get(), &probe, 1);
-                } while (more < 0 && errno == EINTR);
-                if (more == 0) break;
-                if (more < 0) ThrowIo("Could not read", path, errno);
-                throw IOException("Could not read " + Quoted(path) + ": the file grew beyond the " +
-                                  std::to_string(maxReadSize) + " bytes allowed");
-            }
-            bytes.resize(std::min(maxReadSize, std::max<std::size_t>(bytes.size() * 2, 4096)));
-        }
-        const ssize_t count = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            ThrowIo("Could not read", path, errno);
-        }
-        if (count == 0) break;
-        filled += static_cast<std::size_t>(count);
+    const std::size_t filled = ReadUpTo(file.Get(), bytes.data(), bytes.size(), path);
+    if (filled < bytes.size()) {
+        bytes.resize(filled);
+        return bytes;
     }
-    bytes.resize(filled);
+    std::uint8_t piece[16384];
+    for (;;) {
+        const std::size_t count = ReadUpTo(file.Get(), piece, sizeof piece, path);
+        if (count == 0) break;
+        if (count > maxReadSize - bytes.size()) {
+            throw IOException("Could not read " + Quoted(path) + ": the file grew beyond the " +
+                              std::to_string(maxReadSize) + " bytes allowed");
+        }
+        bytes.insert(bytes.end(), piece, piece + count);
+    }
+    if (bytes.capacity() > bytes.size()) bytes.shrink_to_fit();
     return bytes;
 }
 

@@ -84,6 +84,25 @@ TEST_F(FileSystemTest, AFileAboveTheLimitIsRefusedBeforeItIsRead) {
     EXPECT_EQ(files.ReadAllBytes(file).size(), 16u);
 }
 
+// The bytes come back in a buffer of the file's size, without spare room;
+// a file whose size is not known in advance (the kernel's report 0) is read
+// to its end, within the limit all the same.
+TEST_F(FileSystemTest, AFileIsReadByItsSize) {
+    const auto file = folder / "data.save";
+    for (const std::size_t size : {std::size_t{1}, std::size_t{4096}, std::size_t{100000}}) {
+        TemporaryFolder::Write(file, std::string(size, 'x'));
+        const std::vector<std::uint8_t> bytes = files.ReadAllBytes(file);
+        EXPECT_EQ(bytes.size(), size);
+        EXPECT_EQ(bytes.capacity(), size);
+    }
+
+    const std::filesystem::path kernelFile = "/proc/self/status";
+    ASSERT_EQ(std::filesystem::file_size(kernelFile), 0u);
+    EXPECT_NE(files.ReadAllText(kernelFile).find("Name:"), std::string::npos);
+    files.SetMaxReadSize(16);
+    EXPECT_THROW(files.ReadAllBytes(kernelFile), IOException);
+}
+
 // The write is interrupted after the temporary file is complete and before
 // it replaces the target, as a crash or a failing rename would.
 TEST_F(FileSystemTest, AnInterruptedWriteLeavesTheOldFileAndNoTemporaryFile) {
