@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,44 @@ std::size_t ReadUpTo(int descriptor, std::uint8_t* data, std::size_t size, const
     return filled;
 }
 
+// The temporary files of a write to `target` are named "<target>.XXXXXX.tmp",
+// where mkstemps puts six letters or digits for the Xs.
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryRandomLength = 6;
+
+std::string TemporaryPattern(const std::filesystem::path& target) {
+    return target.string() + "." + std::string(TemporaryRandomLength, 'X') + std::string(TemporarySuffix);
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view targetName) {
+    if (name.size() != targetName.size() + 1 + TemporaryRandomLength + TemporarySuffix.size()) return false;
+    if (!name.starts_with(targetName) || name[targetName.size()] != '.' || !name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    const std::string_view random = name.substr(targetName.size() + 1, TemporaryRandomLength);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A write killed between its temporary file and the rename leaves that file
+// behind; the next write of the same target clears them away. Only files
+// named exactly as this target's temporaries are touched, so other targets'
+// writes and other files in the folder are safe. This assumes one writer per
+// target at a time, which the atomic replace needs anyway. Best effort: a
+// folder that cannot be listed is the write's own failure to report.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path();
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder.empty() ? std::filesystem::path(".") : folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (!IsTemporaryOf(entry->path().filename().string(), targetName)) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) ::unlink(entry->path().c_str());
+    }
+}
+
 // Makes the rename itself durable; a folder that cannot be synced (some file
 // systems refuse) leaves the write done, only less certain to survive a power
 // cut, so it is not an error.
@@ -155,9 +194,10 @@ void FileSystem::WriteAllBytes(const std::filesystem::path& path, std::span<cons
         throw IOException("Could not write " + Quoted(path) + ": not a file path");
     const std::filesystem::path folder = path.parent_path();
 
+    RemoveStaleTemporaries(path);
     // Same folder, so the rename never crosses file systems.
-    std::string pattern = path.string() + ".XXXXXX.tmp";
-    const int descriptor = ::mkstemps(pattern.data(), 4);
+    std::string pattern = TemporaryPattern(path);
+    const int descriptor = ::mkstemps(pattern.data(), static_cast<int>(TemporarySuffix.size()));
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
