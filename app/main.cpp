@@ -146,7 +146,11 @@ int StepHeadless(Platform::Engine::Engine& engine, Halvex::Cragwight::App::Start
 }
 
 int Run(const Options& options) {
-    const bool headless = options.headless.value_or(!Platform::Engine::Sdl::SdlWindow::DisplayAvailable());
+    // Only the automatic choice probes for a display: a chosen mode starts no
+    // video system for nothing (the probe connects to a display if there is
+    // one).
+    const bool headless =
+        options.headless.has_value() ? *options.headless : !Platform::Engine::Sdl::SdlWindow::DisplayAvailable();
     Platform::Engine::Engine engine;
     if (options.dataDirectory) {
         std::error_code error;

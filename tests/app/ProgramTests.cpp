@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,13 +53,16 @@ struct Outcome {
     int exitCode = -1;  // -1: killed
     std::string out;
     std::string err;
+    int displayConnections = 0;
 };
 
 // Runs the program with the options, the data folder in a fresh folder, and
 // the environment changed as given (an empty value removes the variable).
 // A run still going after a minute has hung: it is killed and reported as
-// such, so a fault cannot stall the whole suite.
-Outcome RunProgram(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment = {}) {
+// such, so a fault cannot stall the whole suite. `display` is a listening
+// socket whose connections are counted and closed at once.
+Outcome RunProgram(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment = {},
+                   int display = -1) {
     Folder folder;
     arguments.insert(arguments.begin(), CRAGWIGHT_PROGRAM);
     arguments.push_back("--data-dir");
@@ -84,6 +91,7 @@ Outcome RunProgram(std::vector<std::string> arguments, const std::map<std::strin
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
+        if (display >= 0) ::close(display);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -91,12 +99,23 @@ Outcome RunProgram(std::vector<std::string> arguments, const std::map<std::strin
     Outcome outcome;
     const int exited = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
     if (exited < 0) std::abort();
-    pollfd wait = {exited, POLLIN, 0};
-    int ready;
-    do {
-        ready = ::poll(&wait, 1, 60'000);
-    } while (ready < 0 && errno == EINTR);
-    if (ready == 0) ::kill(child, SIGKILL);
+    for (;;) {
+        pollfd waits[2] = {{exited, POLLIN, 0}, {display, POLLIN, 0}};
+        const int ready = ::poll(waits, display >= 0 ? 2 : 1, 60'000);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            ::kill(child, SIGKILL);
+            break;
+        }
+        if (display >= 0 && (waits[1].revents & POLLIN) != 0) {
+            const int connection = ::accept(display, nullptr, nullptr);
+            if (connection >= 0) {
+                ++outcome.displayConnections;
+                ::close(connection);
+            }
+        }
+        if ((waits[0].revents & POLLIN) != 0) break;
+    }
     ::close(exited);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -148,6 +167,67 @@ TEST(ProgramTest, TheBoundsThemselvesAreAccepted) {
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
         EXPECT_NE(outcome.out.find("Bootstrapped in "), std::string::npos);
     }
+}
+
+// An X display that nobody serves: a socket where X clients look for
+// display `Number()`, in the abstract namespace so nothing is left on disk.
+// Every connection is counted by RunProgram and closed at once, which makes
+// the client give up on the display.
+class FakeDisplay {
+public:
+    FakeDisplay() {
+        socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        for (int candidate = 4000 + ::getpid() % 1000; socket >= 0 && candidate < 6000; ++candidate) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const std::string name = "/tmp/.X11-unix/X" + std::to_string(candidate);
+            std::memcpy(address.sun_path + 1, name.data(), name.size());
+            const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            if (::bind(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0 && ::listen(socket, 8) == 0) {
+                number = candidate;
+                return;
+            }
+        }
+    }
+    ~FakeDisplay() {
+        if (socket >= 0) ::close(socket);
+    }
+    FakeDisplay(const FakeDisplay&) = delete;
+    FakeDisplay& operator=(const FakeDisplay&) = delete;
+
+    bool Ready() const { return number >= 0; }
+    int Socket() const { return socket; }
+    // What DISPLAY names it by, with only the X11 video driver of SDL chosen.
+    std::map<std::string, std::string> Environment() const {
+        return {{"DISPLAY", ":" + std::to_string(number)},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"WAYLAND_DISPLAY", ""},
+                {"XAUTHORITY", "/nonexistent"}};
+    }
+
+private:
+    int socket = -1;
+    int number = -1;
+};
+
+// The automatic choice looks for a display (and, finding none that answers,
+// runs headless); a chosen headless run never goes near one.
+TEST(ProgramTest, OnlyTheAutomaticChoiceLooksForADisplay) {
+    FakeDisplay display;
+    ASSERT_TRUE(display.Ready());
+
+    // The probe starts SDL's D-Bus helper, whose library keeps memory for the
+    // life of the process: not a leak of ours for a sanitizer build to report.
+    std::map<std::string, std::string> probing = display.Environment();
+    probing["ASAN_OPTIONS"] = "detect_leaks=0";
+    const Outcome automatic = RunProgram({}, probing, display.Socket());
+    EXPECT_EQ(automatic.exitCode, 0) << automatic.err;
+    if (automatic.displayConnections == 0) GTEST_SKIP() << "the SDL here has no X11 video driver to look with";
+
+    const Outcome headless = RunProgram({"--headless"}, display.Environment(), display.Socket());
+    EXPECT_EQ(headless.exitCode, 0) << headless.err;
+    EXPECT_NE(headless.out.find("Bootstrapped in "), std::string::npos);
+    EXPECT_EQ(headless.displayConnections, 0);
 }
 
 }  // namespace
