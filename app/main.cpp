@@ -206,15 +206,23 @@ int Run(const Options& options) {
         urls.SetLauncher(urls.XdgOpenLauncher());
         Platform::Engine::Clipboard::Of(engine).SetSystemSink(
             [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+        std::optional<Platform::Engine::Sdl::SdlWindow> window;
         try {
-            Platform::Engine::Sdl::SdlWindow window;
-            result = Platform::Engine::Sdl::Run(
-                engine, window, renderer,
-                Platform::Engine::Sdl::RunOptions{
-                    .maxFrames = 0, .keepRunning = {}, .screenshotPath = options.screenshot});
+            window.emplace();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "cragwight: cannot open a window (%s); use --headless\n", error.what());
-            result = 1;
+            result = 2;
+        }
+        if (window) {
+            try {
+                result = Platform::Engine::Sdl::Run(
+                    engine, *window, renderer,
+                    Platform::Engine::Sdl::RunOptions{
+                        .maxFrames = 0, .keepRunning = {}, .screenshotPath = options.screenshot});
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "cragwight: the window run failed: %s\n", error.what());
+                result = 1;
+            }
         }
     }
     Platform::Engine::ApplicationQuit::Of(engine).Quit();

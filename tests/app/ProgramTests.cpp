@@ -125,6 +125,15 @@ Outcome RunProgram(std::vector<std::string> arguments, const std::map<std::strin
     return outcome;
 }
 
+// For a run that starts SDL's video system. It starts SDL's D-Bus helper,
+// whose library keeps memory for the life of the process: not a leak of ours
+// for a sanitizer build to report. Sound goes nowhere.
+std::map<std::string, std::string> StartingVideo(std::map<std::string, std::string> environment) {
+    environment["ASAN_OPTIONS"] = "detect_leaks=0";
+    environment["SDL_AUDIODRIVER"] = "dummy";
+    return environment;
+}
+
 struct RefusedCase {
     std::vector<std::string> arguments;
     const char* message;
@@ -216,11 +225,7 @@ TEST(ProgramTest, OnlyTheAutomaticChoiceLooksForADisplay) {
     FakeDisplay display;
     ASSERT_TRUE(display.Ready());
 
-    // The probe starts SDL's D-Bus helper, whose library keeps memory for the
-    // life of the process: not a leak of ours for a sanitizer build to report.
-    std::map<std::string, std::string> probing = display.Environment();
-    probing["ASAN_OPTIONS"] = "detect_leaks=0";
-    const Outcome automatic = RunProgram({}, probing, display.Socket());
+    const Outcome automatic = RunProgram({}, StartingVideo(display.Environment()), display.Socket());
     EXPECT_EQ(automatic.exitCode, 0) << automatic.err;
     if (automatic.displayConnections == 0) GTEST_SKIP() << "the SDL here has no X11 video driver to look with";
 
@@ -228,6 +233,24 @@ TEST(ProgramTest, OnlyTheAutomaticChoiceLooksForADisplay) {
     EXPECT_EQ(headless.exitCode, 0) << headless.err;
     EXPECT_NE(headless.out.find("Bootstrapped in "), std::string::npos);
     EXPECT_EQ(headless.displayConnections, 0);
+}
+
+// Without a display SDL falls back to drivers that show nothing; a window on
+// them would run unseen for ever.
+TEST(ProgramTest, AWindowWhereNoneCanBeShownIsRefusedWithExitCodeTwo) {
+    const std::map<std::string, std::map<std::string, std::string>> environments = {
+        {"no display", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}}},
+        {"off-screen driver", {{"SDL_VIDEODRIVER", "offscreen"}}},
+        {"dummy driver", {{"SDL_VIDEODRIVER", "dummy"}}},
+    };
+    for (const auto& [name, environment] : environments) {
+        SCOPED_TRACE(name);
+        const Outcome outcome = RunProgram({"--window"}, StartingVideo(environment));
+        EXPECT_EQ(outcome.exitCode, 2);
+        const auto message = outcome.err.find("cragwight: cannot open a window (");
+        ASSERT_NE(message, std::string::npos) << outcome.err;
+        EXPECT_NE(outcome.err.find("); use --headless\n", message), std::string::npos) << outcome.err;
+    }
 }
 
 }  // namespace
