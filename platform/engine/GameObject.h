@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineObject.h"
+#include "platform/engine/GameObjectList.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
@@ -31,8 +32,8 @@ public:
     Engine& GetEngine() const { return engine; }
 
     GameObject* Parent() const { return parent; }
-    std::size_t ChildCount() const { return children.size(); }
-    GameObject& Child(std::size_t index) const { return *children.at(index); }
+    std::size_t ChildCount() const { return children.Size(); }
+    GameObject& Child(std::size_t index) const { return children.At(index); }
     // Moves the object under another parent (null: make it a root) as its last
     // child. Throws InvalidOperationException when the new parent is the
     // object itself or one of its descendants.
@@ -109,6 +110,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class GameObjectList;
     friend class RoutineRunner;
 
     GameObject(Engine& engine, std::string name, GameObject* parent);
@@ -118,7 +120,7 @@ private:
     void StopRoutines(const Component* owner);  // null: every routine
     void ForgetRoutine(const RoutineRunner* runner);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
-    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    GameObjectList& Siblings() const;
 
     template <class T>
     void AppendComponents(std::vector<T*>& found) const {
@@ -136,12 +138,13 @@ private:
     Engine& engine;
     std::string name;
     GameObject* parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children;
+    GameObjectList children;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::shared_ptr<RoutineRunner>> routines;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroying = false;
+    std::size_t listSlot = 0;  // in the parent's children or the engine's roots
 };
 
 template <class T>

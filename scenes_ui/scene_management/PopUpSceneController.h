@@ -92,8 +92,9 @@ private:
 
     std::unordered_set<std::string> backgroundScenes;
     std::unordered_map<std::string, PopUpSettings> popUps;
-    // Layers in the order of their first use.
-    std::vector<std::pair<int, Stack>> popUpStacksByLayer;
+    // Layers in the order of their first use. A list, so that a stack stays
+    // where it is while an unload event opens a pop-up on a new layer.
+    std::list<std::pair<int, Stack>> popUpStacksByLayer;
     std::unordered_map<std::string, std::shared_ptr<Platform::Reactive::ReactiveProperty<bool>>> isSceneLoaded;
     std::vector<std::string> flagOrder;
     bool isSetUp = false;

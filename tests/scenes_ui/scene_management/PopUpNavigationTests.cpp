@@ -125,6 +125,36 @@ TEST_F(PopUpTest, EventsCarryTheSourceAndAnUnloadOfAnAbsentPopUpIsStillReported)
     EXPECT_FALSE(Shown("Bg"));
 }
 
+// A handler of the unload event opens pop-ups on layers not used before,
+// while the stack it hears about is being unloaded.
+TEST_F(PopUpTest, AnUnloadEventCanOpenAPopUpOnANewLayer) {
+    Prepare({{"P", {}},
+             {"Q", {}},
+             {"One", Settings(false, 0, 1)},
+             {"Two", Settings(false, 0, 2)},
+             {"Three", Settings(false, 0, 3)}});
+    Load("P");
+    Load("Q");
+    std::map<std::string, std::string> opens = {{"Q", "One"}, {"P", "Two"}, {"Two", "Three"}};
+    auto opener = controller->OnPopUpUnloaded().Add([&](const ScenePtr& s) {
+        if (auto next = opens.find(s->SceneName()); next != opens.end()) Load(next->second);
+    });
+
+    controller->UnloadAll(0);
+    EXPECT_EQ(events, (std::vector<std::string>{"+P", "+Q", "-Q", "+One", "-P", "+Two"}));
+    EXPECT_TRUE(Stack(0).empty());
+    EXPECT_EQ(Stack(1), std::vector<std::string>{"One"});
+    EXPECT_EQ(Stack(2), std::vector<std::string>{"Two"});
+    EXPECT_TRUE(Shown("One") && Shown("Two") && Shown("Bg"));
+
+    // Unloading every layer reaches the layer that its own events add.
+    events.clear();
+    controller->UnloadAll();
+    EXPECT_EQ(events, (std::vector<std::string>{"-One", "-Two", "+Three", "-Three"}));
+    EXPECT_TRUE(controller->IsEmpty());
+    EXPECT_FALSE(Shown("Bg"));
+}
+
 TEST_F(PopUpTest, UnknownPopUpsAndModesFailBeforeAnyChange) {
     Prepare({{"P", {}}});
     ScenePtr stranger = MakeScene("Stranger", Flag());
