@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/engine/Handle.h"
 #include "platform/engine/RoutineHandle.h"
 #include "platform/engine/ui/Color.h"
 #include "platform/reactive/Disposable.h"
@@ -38,11 +39,14 @@ public:
     }
 
     // Follows the stream: each value's text form goes to the index. The
-    // caller owns the subscription; the view must outlive it.
+    // caller owns the subscription; values that arrive after the view was
+    // destroyed are dropped, so the subscription may outlive the view.
     template <class T>
     Platform::Reactive::DisposablePtr Set(const Platform::Reactive::ObservablePtr<T>& values, int argumentIndex) {
         if (!values) throw Platform::Runtime::ArgumentNullException("text");
-        return values->Subscribe([this, argumentIndex](const T& value) { SetText(ToText(value), argumentIndex); });
+        return values->Subscribe([view = Platform::Engine::Handle<TextView>(this), argumentIndex](const T& value) {
+            if (TextView* live = view.Get()) live->SetText(ToText(value), argumentIndex);
+        });
     }
 
     // Renders the format with `texts` as the whole argument list; the stored

@@ -135,6 +135,16 @@ TEST(TextView, FollowsAnObservableUntilTheSubscriptionEnds) {
     EXPECT_EQ(f.view.GetText(), "12 gems");
 }
 
+TEST(TextView, AValueAfterTheViewWasDestroyedIsDropped) {
+    ViewFixture<TextView> f;
+    f.Configure("{0} gems");
+    auto amount = std::make_shared<Platform::Reactive::ReactiveProperty<int>>(4);
+    auto subscription = f.view.Set<int>(Platform::Reactive::ObservablePtr<int>(amount), 0);
+    f.engine.DestroyImmediate(f.object);
+    amount->SetValue(5);  // the sanitizer build reports a write through the dead view here
+    subscription->Dispose();
+}
+
 TEST(TextView, ColourTweenReachesItsTargetInGameTime) {
     ViewFixture<TextView> f;
     f.view.SetColor({0, 0, 0, 1});
