@@ -6,7 +6,6 @@
 
 #include "app/scenes/AppSceneStyle.h"
 #include "app/scenes/ImageFillBar.h"
-#include "toolkit/startup/BootstrapLoadingBarPresenter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ui/Button.h"
@@ -19,6 +18,7 @@
 #include "scenes_ui/scene_management/SceneLoaderButtons.h"
 #include "scenes_ui/scene_management/SceneRoot.h"
 #include "toolkit/animations/ActiveHandler.h"
+#include "toolkit/startup/Presentation/BootstrapLoadingBarPresenter.h"
 
 namespace Halvex::Cragwight::App {
 

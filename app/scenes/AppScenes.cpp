@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "app/scenes/AppSceneViews.h"
-#include "toolkit/startup/BootstrapInitializer.h"
-#include "toolkit/startup/LoadBootstrapScene.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/runtime/Exceptions.h"
 #include "scenes_ui/scene_management/SceneManagementReactiveAssets.h"
 #include "toolkit/action_queues/IActionQueue.h"
 #include "toolkit/action_queues/SequentialActionQueue.h"
+#include "toolkit/startup/BootstrapInitializer.h"
+#include "toolkit/startup/LoadBootstrapScene.h"
 
 namespace Halvex::Cragwight::App {
 

@@ -7,7 +7,7 @@
 
 namespace Halvex::Factories {
 
-namespace Detail {
+namespace detail {
 
 // The two operations of a factory of Result from Args.
 template <class Result, class... Args>
@@ -37,7 +37,7 @@ struct SplitLast<std::tuple<Args...>, Next, Rest...> : SplitLast<std::tuple<Args
 template <class... Types>
 using ShapeOf = typename SplitLast<std::tuple<>, Types...>::Shape;
 
-}  // namespace Detail
+}  // namespace detail
 
 // A factory: the last type argument is what it makes (TResult), the ones
 // before it what it takes. IFactory<TResult> takes nothing, IFactory<TArg,
@@ -46,9 +46,9 @@ using ShapeOf = typename SplitLast<std::tuple<>, Types...>::Shape;
 //     class RockFactory : public ContainerFactoryOf<std::shared_ptr<RockConfig>, std::shared_ptr<IRock>> { ... };
 //     std::shared_ptr<IRock> rock = factory.Create(config, handle);   // handle->Dispose() despawns it
 template <class... Types>
-requires(sizeof...(Types) >= 1 && sizeof...(Types) <= 9) class IFactory : public Detail::ShapeOf<Types...> {
+requires(sizeof...(Types) >= 1 && sizeof...(Types) <= 9) class IFactory : public detail::ShapeOf<Types...> {
 public:
-    using Detail::ShapeOf<Types...>::Create;
+    using detail::ShapeOf<Types...>::Create;
 };
 
 }  // namespace Halvex::Factories

@@ -163,7 +163,7 @@ bool ReadOnlyReactiveAsset<void>::IsValueAssignableTo() const {
     }
 }
 
-namespace Detail {
+namespace detail {
 // An observer of untyped values delivering each as a TOut to its target.
 template <class TOut>
 class UnboxingObserver final : public Platform::Reactive::IObserver<Platform::Runtime::ObjectPtr> {
@@ -177,7 +177,7 @@ public:
 private:
     std::shared_ptr<Platform::Reactive::IObserver<Held<TOut>>> target;
 };
-}  // namespace Detail
+}  // namespace detail
 
 template <class TOut>
 Platform::Reactive::DisposablePtr ReadOnlyReactiveAsset<void>::Subscribe(
@@ -191,7 +191,7 @@ Platform::Reactive::DisposablePtr ReadOnlyReactiveAsset<void>::Subscribe(
                                                       GetValueType().FullName() + "'.");
     }
     if (!observer) return SubscribeUntyped(nullptr);
-    return SubscribeUntyped(std::make_shared<Detail::UnboxingObserver<TOut>>(std::move(observer)));
+    return SubscribeUntyped(std::make_shared<detail::UnboxingObserver<TOut>>(std::move(observer)));
 }
 
 }  // namespace Halvex::ReactiveAssets

@@ -40,12 +40,12 @@ constexpr auto JsonFields(Field... fields) {
     return std::tuple<Field...>(fields...);
 }
 
-namespace Detail {
+namespace detail {
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
-}  // namespace Detail
+}  // namespace detail
 
 template <class T>
 concept JsonRecordType = requires {
@@ -76,7 +76,7 @@ private:
     // field keeps its value.
     template <class Member>
     static void WriteField(json& out, const Member& member) {
-        if constexpr (Platform::Serialization::Detail::IsOptional<Member>::value) {
+        if constexpr (Platform::Serialization::detail::IsOptional<Member>::value) {
             if (member) {
                 WriteField(out, *member);
             } else {
@@ -89,7 +89,7 @@ private:
 
     template <class Member>
     static void ReadValue(const json& in, Member& member) {
-        if constexpr (Platform::Serialization::Detail::IsOptional<Member>::value) {
+        if constexpr (Platform::Serialization::detail::IsOptional<Member>::value) {
             if (in.is_null()) {
                 member.reset();
                 return;

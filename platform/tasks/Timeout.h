@@ -20,7 +20,8 @@ namespace Platform::Tasks {
 // counts) pass first. A task that times out runs on and is forgotten: a
 // later failure goes to the engine's log.
 template <class T>
-Task<T> Timeout(Task<T> task, float seconds, bool ignoreTimeScale = false, FramePhase phase = FramePhase::Update) {
+Task<T> Timeout(Task<T> task, float seconds, bool ignoreTimeScale = false,
+                Engine::FramePhase phase = Engine::FramePhase::Update) {
     if (!task.IsCompleted()) {
         CancellationTokenSource delaySource;
         Task<void> delay = Delay(seconds, ignoreTimeScale, phase, delaySource.Token());
@@ -43,7 +44,7 @@ Task<T> Timeout(Task<T> task, float seconds, bool ignoreTimeScale = false, Frame
 
 template <class T>
 Task<T> Timeout(Task<T> task, Runtime::TimeSpan timeout, bool ignoreTimeScale = false,
-                FramePhase phase = FramePhase::Update) {
+                Engine::FramePhase phase = Engine::FramePhase::Update) {
     return Timeout(std::move(task), static_cast<float>(timeout.TotalSeconds()), ignoreTimeScale, phase);
 }
 

@@ -37,16 +37,16 @@ public:
     // From getter() to `end`; setter receives every value.
     template <Tweenable T, class Getter, class Setter>
     static Tween To(Getter&& getter, Setter&& setter, T end, float duration) {
-        return Start<T>(typename Detail::ValueTweenCore<T>::Getter(std::forward<Getter>(getter)),
-                        typename Detail::ValueTweenCore<T>::Setter(std::forward<Setter>(setter)), end, duration);
+        return Start<T>(typename detail::ValueTweenCore<T>::Getter(std::forward<Getter>(getter)),
+                        typename detail::ValueTweenCore<T>::Setter(std::forward<Setter>(setter)), end, duration);
     }
     // From a fixed start value.
     template <Tweenable T, class Setter>
     static Tween FromTo(T start, T end, float duration, Setter&& setter) {
         auto& runner = Runner();
-        auto core = std::make_shared<Detail::ValueTweenCore<T>>(
+        auto core = std::make_shared<detail::ValueTweenCore<T>>(
             runner.GetEngine().Time().FrameCount(), start,
-            typename Detail::ValueTweenCore<T>::Setter(std::forward<Setter>(setter)), end, CheckDuration(duration));
+            typename detail::ValueTweenCore<T>::Setter(std::forward<Setter>(setter)), end, CheckDuration(duration));
         return Register(runner, std::move(core));
     }
     // A float from `from` to `to`, each value given to onUpdate.
@@ -81,10 +81,10 @@ private:
     static double CheckDuration(float duration);
 
     template <Tweenable T>
-    static Tween Start(typename Detail::ValueTweenCore<T>::Getter getter,
-                       typename Detail::ValueTweenCore<T>::Setter setter, T end, float duration) {
+    static Tween Start(typename detail::ValueTweenCore<T>::Getter getter,
+                       typename detail::ValueTweenCore<T>::Setter setter, T end, float duration) {
         auto& runner = Runner();
-        auto core = std::make_shared<Detail::ValueTweenCore<T>>(
+        auto core = std::make_shared<detail::ValueTweenCore<T>>(
             runner.GetEngine().Time().FrameCount(), std::move(getter), std::move(setter), end, CheckDuration(duration));
         return Register(runner, std::move(core));
     }
@@ -105,7 +105,7 @@ private:
         return tween;
     }
 
-    static Tween Register(TweenRunner& runner, std::shared_ptr<Detail::ValueTweenBase> core);
+    static Tween Register(TweenRunner& runner, std::shared_ptr<detail::ValueTweenBase> core);
 };
 
 }  // namespace Platform::Tweening

@@ -12,7 +12,7 @@
 
 namespace Halvex::SceneManagement {
 
-using Platform::Tasks::FramePhase;
+using Platform::Engine::FramePhase;
 
 namespace {
 

@@ -80,7 +80,7 @@ private:
         while (t < 1) {
             t += Platform::Engine::Engine::RequireCurrent().Time().DeltaTime() / duration;
             Sample(curve.Evaluate(t), config);
-            co_await Platform::Tasks::NextFrame(Platform::Tasks::FramePhase::Update, token);
+            co_await Platform::Tasks::NextFrame(Platform::Engine::FramePhase::Update, token);
         }
         OnEndAnimation();
     }

@@ -37,7 +37,7 @@ Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {
     const std::string sceneName = loadingSceneName;
     Platform::Engine::Engine& engine = GetEngine();
     try {
-        co_await Platform::Tasks::Delay(unloadLoadingSceneDelayInSeconds, false, Platform::Tasks::FramePhase::Update,
+        co_await Platform::Tasks::Delay(unloadLoadingSceneDelayInSeconds, false, Platform::Engine::FramePhase::Update,
                                         token);
         for (const auto& object : deactivateOnLoaded) {
             if (GameObject* target = object.Get()) target->SetActive(false);

@@ -113,7 +113,7 @@ TEST_F(FlowFixture, DisposeCancelsQuietlyAndTheUnfinishedStepRunsAgainAtTheNextS
     int runs = 0;
     std::vector<Step> steps{[&runs](CancellationToken token) {
         ++runs;
-        return Platform::Tasks::WaitUntil([] { return false; }, Platform::Tasks::FramePhase::Update, token);
+        return Platform::Tasks::WaitUntil([] { return false; }, Platform::Engine::FramePhase::Update, token);
     }};
     auto flow = std::make_shared<OnboardingFlowController>("tutorial", 0, false, nullptr, std::move(steps));
     flow->Initialize();

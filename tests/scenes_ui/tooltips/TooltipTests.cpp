@@ -11,10 +11,10 @@
 #include "platform/engine/ui/Screen.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/runtime/Exceptions.h"
-#include "scenes_ui/tooltips/TooltipCollectionPresenter.h"
+#include "scenes_ui/tooltips/Presentation/TooltipCollectionPresenter.h"
+#include "scenes_ui/tooltips/Presentation/TooltipPresenter.h"
 #include "scenes_ui/tooltips/TooltipController.h"
 #include "scenes_ui/tooltips/TooltipControllerReactiveAsset.h"
-#include "scenes_ui/tooltips/TooltipPresenter.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
 namespace {

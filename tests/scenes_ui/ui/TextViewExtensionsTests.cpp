@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "scenes_ui/ui/TextViewExtensions.h"
 #include "platform/engine/ui/Label.h"
 #include "platform/runtime/Exceptions.h"
+#include "scenes_ui/ui/TextViewExtensions.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
 namespace {

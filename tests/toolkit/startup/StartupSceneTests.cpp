@@ -8,15 +8,15 @@
 #include "core/bootstrapping/BootstrapRunner.h"
 #include "core/bootstrapping/Bootstrapper.h"
 #include "core/reactive_assets/ReactiveAssetReferenceComponent.h"
-#include "toolkit/startup/BootstrapInitializer.h"
-#include "toolkit/startup/BootstrapLoadingBarPresenter.h"
-#include "toolkit/startup/LoadBootstrapScene.h"
 #include "platform/engine/CaptureLogSink.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scenes/SceneSystem.h"
 #include "platform/tasks/Waits.h"
 #include "tests/toolkit/animations/AnimationTestSupport.h"
 #include "toolkit/animations/ActiveHandler.h"
+#include "toolkit/startup/BootstrapInitializer.h"
+#include "toolkit/startup/LoadBootstrapScene.h"
+#include "toolkit/startup/Presentation/BootstrapLoadingBarPresenter.h"
 
 namespace Halvex::Bootstrapping {
 namespace {
@@ -35,7 +35,7 @@ public:
 protected:
     Platform::Tasks::Task<void> RunInternal(Platform::Tasks::CancellationToken token) override {
         if (!hang) return Platform::Tasks::CompletedTask();
-        return Platform::Tasks::WaitUntil([] { return false; }, Platform::Tasks::FramePhase::Update, token);
+        return Platform::Tasks::WaitUntil([] { return false; }, Platform::Engine::FramePhase::Update, token);
     }
 };
 

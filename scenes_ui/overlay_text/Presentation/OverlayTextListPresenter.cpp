@@ -1,4 +1,4 @@
-#include "scenes_ui/overlay_text/OverlayTextListPresenter.h"
+#include "scenes_ui/overlay_text/Presentation/OverlayTextListPresenter.h"
 
 #include "platform/engine/GameObject.h"
 
