@@ -13,7 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/persistence/Application.h"
 #include "platform/runtime/Exceptions.h"
-#include "platform/serialization/JsonFields.h"
+#include "platform/serialization/JsonText.h"
 #include "platform/serialization/PackedFormatException.h"
 #include "platform/serialization/PackedMembers.h"
 #include "platform/serialization/PackedRecord.h"
