@@ -10,8 +10,8 @@
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReactiveDictionary.h"
 #include "platform/runtime/IDisposable.h"
-#include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
 #include "scenes_ui/tooltips/ITooltipController.h"
 
 namespace Halvex::Tooltips {
@@ -40,12 +40,13 @@ private:
     void RemoveTooltipImmediately(const TooltipPtr& tooltip);
     void CancelTimer();
     Platform::Tasks::Task<void> RemoveAfter(TooltipPtr tooltip, float showSeconds,
-                                            Platform::Tasks::CancellationTokenSource source);
+                                            Platform::Tasks::CancellationToken token);
 
     Platform::Reactive::ReactiveDictionary<AnchorPtr, TooltipPtr> activeTooltips;
     std::unordered_map<TooltipPtr, std::shared_ptr<Platform::Reactive::CompositeDisposable>> tooltipSubscriptions;
     std::vector<TooltipPtr> tooltipPool;
-    std::optional<Platform::Tasks::CancellationTokenSource> cts;
+    // The one removal timer; last, so it ends before the rest goes.
+    Platform::Tasks::TaskScope timer;
 };
 
 }  // namespace Halvex::Tooltips

@@ -23,14 +23,13 @@ void BootstrapInitializer::Start() {
     }
     (void)SceneSystem::Of(GetEngine()).LoadSceneAsync(loadingSceneName, Platform::Engine::LoadSceneMode::Additive);
     bootstrapper->Initialize(Platform::Runtime::TimeSpan::FromSeconds(badConnectionTimeoutInSeconds));
-    subscription = bootstrapper->IsBootstrapped()->Subscribe([this](bool value) { OnIsBootstrapped(value).Forget(); });
+    subscription = bootstrapper->IsBootstrapped()->Subscribe([this](bool value) { hide.Run(OnIsBootstrapped(value)); });
 }
 
 Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {
     if (!value) co_return;
-    if (cts) cts->Cancel();
-    cts = Platform::Tasks::CancellationTokenSource();
-    const Platform::Tasks::CancellationToken token = cts->Token();
+    hide.CancelAll();
+    const Platform::Tasks::CancellationToken token = hide.Token();
     // The component may be destroyed while the sequence waits; the handle
     // tells, and the names it needs afterwards are its own copies.
     const Handle<BootstrapInitializer> self(this);
@@ -60,8 +59,7 @@ Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {
 
 void BootstrapInitializer::OnDestroy() {
     if (subscription) subscription->Dispose();
-    if (cts) cts->Cancel();
-    cts.reset();
+    hide.Dispose();
 }
 
 }  // namespace Halvex::Bootstrapping

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/reactive/Disposable.h"
-#include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
 
 namespace Halvex::Bootstrapping {
 
@@ -44,7 +43,8 @@ private:
     Platform::Tasks::Task<void> OnIsBootstrapped(bool value);
 
     Platform::Reactive::DisposablePtr subscription;
-    std::optional<Platform::Tasks::CancellationTokenSource> cts;
+    // The pending hide: a later success replaces it, destruction ends it.
+    Platform::Tasks::TaskScope hide;
 };
 
 }  // namespace Halvex::Bootstrapping

@@ -145,7 +145,7 @@ TEST(TextView, ColourTweenReachesItsTargetInGameTime) {
     EXPECT_LT(halfway, 1.0f);
     f.engine.Step(0.2f);
     EXPECT_EQ(f.view.GetColor(), (Platform::Engine::Color{1, 1, 1, 1}));
-    EXPECT_FALSE(tween.IsRunning());
+    EXPECT_FALSE(tween.IsActive());
 }
 
 TEST(TimeSpanView, DurationsShowTheirTwoLargestUnits) {
