@@ -96,26 +96,26 @@ Task<void> Start(Engine::Engine& engine, std::shared_ptr<FrameWait> wait, Engine
 
 }  // namespace
 
-Task<void> Delay(float seconds, bool ignoreTimeScale, Engine::FramePhase phase, CancellationToken token) {
+Task<void> Delay(float seconds, TimeScale timeScale, Engine::FramePhase phase, CancellationToken token) {
     if (std::isnan(seconds)) throw Runtime::ArgumentOutOfRangeException("A delay cannot be NaN seconds");
     Engine::Engine& engine = CurrentEngine();
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
-    auto wait =
-        std::make_shared<FrameWait>(ignoreTimeScale ? FrameWait::Kind::UnscaledDelay : FrameWait::Kind::ScaledDelay);
+    auto wait = std::make_shared<FrameWait>(timeScale == TimeScale::Ignored ? FrameWait::Kind::UnscaledDelay
+                                                                            : FrameWait::Kind::ScaledDelay);
     wait->seconds = seconds;
     return Start(engine, std::move(wait), phase, engine.Time().FrameCount() + 1, token);
 }
 
-Task<void> Delay(Runtime::TimeSpan delay, bool ignoreTimeScale, Engine::FramePhase phase, CancellationToken token) {
-    return Delay(static_cast<float>(delay.TotalSeconds()), ignoreTimeScale, phase, std::move(token));
+Task<void> Delay(Runtime::TimeSpan delay, TimeScale timeScale, Engine::FramePhase phase, CancellationToken token) {
+    return Delay(static_cast<float>(delay.TotalSeconds()), timeScale, phase, std::move(token));
 }
 
 Task<void> Delay(float seconds, CancellationToken token) {
-    return Delay(seconds, false, Engine::FramePhase::Update, std::move(token));
+    return Delay(seconds, TimeScale::Applied, Engine::FramePhase::Update, std::move(token));
 }
 
 Task<void> Delay(Runtime::TimeSpan delay, CancellationToken token) {
-    return Delay(delay, false, Engine::FramePhase::Update, std::move(token));
+    return Delay(delay, TimeScale::Applied, Engine::FramePhase::Update, std::move(token));
 }
 
 Task<void> DelayFrame(int frames, Engine::FramePhase phase, CancellationToken token) {

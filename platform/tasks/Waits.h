@@ -8,6 +8,7 @@
 #include "platform/runtime/TimeSpan.h"
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TimeScale.h"
 
 // Waits on the frame loop of the current engine (Engine::Current(); each
 // throws InvalidOperationException when there is none). Each takes an
@@ -17,15 +18,15 @@
 // they began.
 namespace Platform::Tasks {
 
-// Game time (or real time with ignoreTimeScale), counted at `phase`: the frame
+// Game time (or real time with TimeScale::Ignored), counted at `phase`: the frame
 // in which the delay starts is not counted, and it completes at the first
 // occurrence of the phase at which the frame times accumulated since then
 // reach `seconds`. A delay of 0 or less therefore ends in the next frame. With
 // a time scale of 0 a scaled delay holds; an unscaled one goes on.
 // Throws ArgumentOutOfRangeException for NaN.
-Task<void> Delay(float seconds, bool ignoreTimeScale = false, Engine::FramePhase phase = Engine::FramePhase::Update,
-                 CancellationToken token = {});
-Task<void> Delay(Runtime::TimeSpan delay, bool ignoreTimeScale = false,
+Task<void> Delay(float seconds, TimeScale timeScale = TimeScale::Applied,
+                 Engine::FramePhase phase = Engine::FramePhase::Update, CancellationToken token = {});
+Task<void> Delay(Runtime::TimeSpan delay, TimeScale timeScale = TimeScale::Applied,
                  Engine::FramePhase phase = Engine::FramePhase::Update, CancellationToken token = {});
 Task<void> Delay(float seconds, CancellationToken token);
 Task<void> Delay(Runtime::TimeSpan delay, CancellationToken token);

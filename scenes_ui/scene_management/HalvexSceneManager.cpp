@@ -131,7 +131,8 @@ Platform::Tasks::Task<void> HalvexSceneManager::LoadFlow(ScenePtr scene) {
             co_await ShowStep(scene);
         }
         Animations::SceneActiveHandler* handler = nullptr;
-        if (scene->TryGetComponentInScene(handler)) co_await handler->SetActiveAsync(true, false);
+        if (scene->TryGetComponentInScene(handler))
+            co_await handler->SetActiveAsync(true, ActiveAnimations::ActiveTransition::Animate);
         scenesCurrentlyLoading.erase(name);
         listed = false;
         onSceneLoaded.Raise(scene);
@@ -190,7 +191,8 @@ Platform::Tasks::Task<void> HalvexSceneManager::HideStep(ScenePtr scene) {
         root->OnBeforeSceneUnload();
     }
     Animations::SceneActiveHandler* handler = nullptr;
-    if (scene->TryGetComponentInScene(handler)) co_await handler->SetActiveAsync(false, false);
+    if (scene->TryGetComponentInScene(handler))
+        co_await handler->SetActiveAsync(false, ActiveAnimations::ActiveTransition::Animate);
     if (SceneRoot* live = foundRoot.Get()) live->OnSceneUnload();
     co_await sceneLoadingController->UnloadScene(scene);
 }

@@ -30,14 +30,12 @@ class PopUpSceneController final : public ISceneController,
                                    public IInitializable,
                                    public Platform::Runtime::IDisposable {
 public:
+    // Given with designated initializers, in this order:
+    //     PopUpSettings{.Layer = 20, .CanBeClosedWithBackGesture = true}
     struct PopUpSettings {
         int Layer = 0;
         bool CanBeClosedWithBackGesture = false;
         int LoadPriority = 0;
-
-        PopUpSettings() = default;
-        PopUpSettings(bool canBeClosedWithBackGesture, int loadPriority, int layer)
-            : Layer(layer), CanBeClosedWithBackGesture(canBeClosedWithBackGesture), LoadPriority(loadPriority) {}
     };
     using PopUpList = std::vector<std::pair<ScenePtr, PopUpSettings>>;
 

@@ -67,14 +67,14 @@ void SceneRoot::OnDisable() {
 }
 
 Platform::Tasks::Task<void> SceneRoot::AfterRun(Handle<SceneRoot> root, Platform::Tasks::Task<void> run,
-                                                bool notInteractableWhileRunning) {
+                                                InputWhileRunning whileRunning) {
     std::exception_ptr failure;
     try {
         co_await run;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (notInteractableWhileRunning) {
+    if (whileRunning == InputWhileRunning::Dropped) {
         if (SceneRoot* live = root.Get()) live->isInteractable = !live->isUnloadingOrUnloaded;
     }
     if (failure) std::rethrow_exception(failure);

@@ -36,8 +36,8 @@ Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {
     const std::string sceneName = loadingSceneName;
     Platform::Engine::Engine& engine = GetEngine();
     try {
-        co_await Platform::Tasks::Delay(unloadLoadingSceneDelayInSeconds, false, Platform::Engine::FramePhase::Update,
-                                        token);
+        co_await Platform::Tasks::Delay(unloadLoadingSceneDelayInSeconds, Platform::Tasks::TimeScale::Applied,
+                                        Platform::Engine::FramePhase::Update, token);
         for (const auto& object : deactivateOnLoaded) {
             if (GameObject* target = object.Get()) target->SetActive(false);
         }
@@ -48,7 +48,7 @@ Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {
             throw Platform::Runtime::NullReferenceException("The loading scene '" + sceneName +
                                                             "' has no ActiveHandler on its first root object");
         }
-        co_await handler->SetActiveAsync(false, false);
+        co_await handler->SetActiveAsync(false, ActiveAnimations::ActiveTransition::Animate);
         co_await Platform::Tasks::ToTask(scenes.UnloadSceneAsync(sceneName));
     } catch (const Platform::Runtime::OperationCanceledException&) {
         // Cancelled by a later success or by destruction: ends silently.

@@ -33,7 +33,7 @@ struct PopUpTest : Testing::NavigationFixture, ::testing::Test {
             scene[name] = MakeScene(name, controller->GetIsSceneLoaded(name));
             list.emplace_back(scene[name], settings);
         }
-        scene["Bg"] = MakeScene("Bg", controller->GetIsSceneLoaded("Bg"), true);
+        scene["Bg"] = MakeScene("Bg", controller->GetIsSceneLoaded("Bg"), SceneUnload::NeverFully);
         EXPECT_FALSE(Shown("Bg"));
         controller->SetUp({scene["Bg"]}, list);
         controller->Initialize();
