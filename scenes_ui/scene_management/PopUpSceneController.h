@@ -31,11 +31,13 @@ class PopUpSceneController final : public ISceneController,
                                    public Platform::Runtime::IDisposable {
 public:
     // Given with designated initializers, in this order:
-    //     PopUpSettings{.Layer = 20, .CanBeClosedWithBackGesture = true}
+    //     PopUpSettings{.CanBeClosedWithBackGesture = true, .Layer = 20}
+    // (the order of the former constructor's arguments, so that a positional
+    // PopUpSettings(closable, priority, layer) keeps its meaning).
     struct PopUpSettings {
-        int Layer = 0;
         bool CanBeClosedWithBackGesture = false;
         int LoadPriority = 0;
+        int Layer = 0;
     };
     using PopUpList = std::vector<std::pair<ScenePtr, PopUpSettings>>;
 
