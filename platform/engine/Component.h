@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/EngineObject.h"
+#include "platform/engine/IncludeInactive.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
@@ -48,11 +49,11 @@ public:
     template <class T>
     T* GetComponent() const;
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(IncludeInactive includeInactive = IncludeInactive::No) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> GetComponentsInChildren(IncludeInactive includeInactive = IncludeInactive::No) const;
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    T* GetComponentInParent(IncludeInactive includeInactive = IncludeInactive::No) const;
 
     // Starts a routine owned by this component: its first step runs now. The
     // engine stops it when the object is deactivated or the component is

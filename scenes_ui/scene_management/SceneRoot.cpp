@@ -45,7 +45,9 @@ void SceneRoot::OnBeforeSceneUnload() {
 }
 
 void SceneRoot::OnSceneUnload() {
-    for (ISceneUnloadHandler* handler : GetComponentsInChildren<ISceneUnloadHandler>(true)) handler->OnSceneUnload();
+    for (ISceneUnloadHandler* handler :
+         GetComponentsInChildren<ISceneUnloadHandler>(Platform::Engine::IncludeInactive::Yes))
+        handler->OnSceneUnload();
 }
 
 void SceneRoot::OnEnable() {

@@ -111,7 +111,7 @@ public:
     template <class T>
     T* FindComponentInScene(const Scene& scene) const {
         for (GameObject* root : RootsOf(scene)) {
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+            if (T* found = root->GetComponentInChildren<T>(IncludeInactive::Yes)) return found;
         }
         return nullptr;
     }
@@ -120,7 +120,7 @@ public:
     std::vector<T*> FindComponentsInScene(const Scene& scene) const {
         std::vector<T*> found;
         for (GameObject* root : RootsOf(scene)) {
-            std::vector<T*> below = root->GetComponentsInChildren<T>(true);
+            std::vector<T*> below = root->GetComponentsInChildren<T>(IncludeInactive::Yes);
             found.insert(found.end(), below.begin(), below.end());
         }
         return found;

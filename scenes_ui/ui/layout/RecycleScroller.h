@@ -117,7 +117,7 @@ private:
 
     TCell& CreateCell(const TModel& model) {
         TCell& cell = getCell(model);
-        if (auto* parent = cellParent.Get()) RectOf(cell).SetParent(parent, false);
+        if (auto* parent = cellParent.Get()) RectOf(cell).SetParent(parent, Platform::Engine::WorldPositionStays::No);
         if (setActiveAction) setActiveAction(cell);
         if (presentAction) presentAction(model, cell);
         instantiatedCellsByModel[model] = &cell;
