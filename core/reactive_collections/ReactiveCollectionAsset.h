@@ -72,7 +72,9 @@ public:
     Platform::Reactive::ObservablePtr<Platform::Reactive::CollectionAddEvent<T>> ObserveAdd() override {
         return Collection().ObserveAdd();
     }
-    Platform::Reactive::ObservablePtr<int> ObserveCountChanged(bool notifyCurrentCount = false) override {
+    Platform::Reactive::ObservablePtr<int> ObserveCountChanged(
+        Platform::Reactive::NotifyCurrentCount notifyCurrentCount =
+            Platform::Reactive::NotifyCurrentCount::No) override {
         return Collection().ObserveCountChanged(notifyCurrentCount);
     }
     Platform::Reactive::ObservablePtr<Platform::Reactive::CollectionMoveEvent<T>> ObserveMove() override {

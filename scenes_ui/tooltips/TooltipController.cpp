@@ -13,10 +13,10 @@ TooltipController::~TooltipController() {
 }
 
 void TooltipController::AddTooltip(const AnchorPtr& sceneAnchor, Platform::Engine::Vector2 distanceFromAnchor,
-                                   float showSeconds, std::string_view text, bool clearAllOtherTooltips,
+                                   float showSeconds, std::string_view text, OtherTooltips otherTooltips,
                                    const std::vector<std::string>& textArguments) {
     if (!sceneAnchor) throw Platform::Runtime::ArgumentNullException("sceneAnchor");
-    if (clearAllOtherTooltips) {
+    if (otherTooltips == OtherTooltips::Cleared) {
         for (const TooltipPtr& active : activeTooltips.Values()) RemoveTooltipImmediately(active);
         activeTooltips.Clear();
         tooltipSubscriptions.clear();

@@ -30,7 +30,7 @@ public:
 
     ActiveTooltipDictionary& ActiveTooltips() override { return activeTooltips; }
     void AddTooltip(const AnchorPtr& sceneAnchor, Platform::Engine::Vector2 distanceFromAnchor, float showSeconds,
-                    std::string_view text, bool clearAllOtherTooltips,
+                    std::string_view text, OtherTooltips otherTooltips,
                     const std::vector<std::string>& textArguments) override;
 
     // Cancels the pending removal timer.

@@ -113,9 +113,12 @@ public:
         return Min(std::span(numbers.begin(), numbers.size()));
     }
 
+    // Whether the short text form drops the decimals: ToString(Decimals::Hidden).
+    enum class Decimals : bool { Shown, Hidden };
+
     // "1.46k", "12.3k", "123k", "5", "-1,000", "1BA".
-    std::string ToString() const { return ToString(false); }
-    std::string ToString(bool hideDecimals) const;
+    std::string ToString() const { return ToString(Decimals::Shown); }
+    std::string ToString(Decimals decimals) const;
     std::string ToStringAlwaysShowDecimals() const;
     std::string ToInventoryItemString() const;
     // Writes the suffix of the exponent into the builder: the short names

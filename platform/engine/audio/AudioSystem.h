@@ -40,8 +40,11 @@ public:
 
     // The argument says whether the output device changed.
     Reactive::Event<bool>& OnAudioConfigurationChanged() { return configurationChanged; }
-    // Raises the event; a listener's error is logged and the rest still hear it.
-    void NotifyConfigurationChanged(bool deviceWasChanged);
+    // Whether a configuration change came with another output device.
+    enum class Device : bool { Same, Changed };
+    // Raises the event (true for Device::Changed); a listener's error is
+    // logged and the rest still hear it.
+    void NotifyConfigurationChanged(Device device);
 
     // Sources playing, paused ones not counted.
     std::size_t PlayingCount() const;

@@ -129,7 +129,7 @@ public:
     // --- Templates ---
     // ArgumentException when the name is empty or taken.
     std::shared_ptr<const ObjectTemplate> RegisterTemplate(std::string name, ObjectTemplate::Builder builder,
-                                                           bool active = true);
+                                                           StartsActive active = StartsActive::Yes);
     // Null when there is none of that name.
     std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name) const;
     // A new instance as the last child of parent (null: a new root). The

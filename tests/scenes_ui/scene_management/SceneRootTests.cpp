@@ -124,7 +124,7 @@ TEST_F(SceneRootTest, GetFindsTheRootOfAnObjectsSceneAndRemembersAMissingOne) {
     EXPECT_EQ(SceneRoot::Get(second), &Root());
 
     scenes.RegisterScene("B", [](Platform::Engine::SceneBuilder& builder) {
-        builder.CreateRoot("B/First", false);
+        builder.CreateRoot("B/First", Platform::Engine::StartsActive::No);
         builder.CreateRoot("B/Second");
     });
     (void)scenes.LoadSceneAsync("B", Platform::Engine::LoadSceneMode::Additive);
