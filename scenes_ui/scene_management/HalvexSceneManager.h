@@ -59,7 +59,8 @@ private:
     void OnFlagChanged();
     Task UpdateScenes();
     void UpdateScene(const ScenePtr& scene);
-    void Start(Flows& table, const ScenePtr& scene, bool load);
+    enum class FlowKind : bool { Unload, Load };
+    void Start(Flows& table, const ScenePtr& scene, FlowKind kind);
     Task LoadFlow(ScenePtr scene);
     Task UnloadFlow(ScenePtr scene);
     Task ShowStep(ScenePtr scene);

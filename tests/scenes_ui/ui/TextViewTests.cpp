@@ -216,7 +216,7 @@ TEST(TimeSpanView, OtherArgumentsMakeTheContextsFormatTheViewsFormat) {
     ViewFixture<TimeSpanView> f;
     f.Configure("{0} left");
     const std::vector<std::string> others = {"Gold"};
-    f.view.SetTimespan(TimeSpan(0, 0, 0, 42, 0), "{1} in {0}", false, others);
+    f.view.SetTimespan(TimeSpan(0, 0, 0, 42, 0), "{1} in {0}", TimeSpanView::AutoTickDown::No, others);
     EXPECT_EQ(f.view.GetText(), "Gold in 42s");
     EXPECT_EQ(f.view.format, "{1} in {0}");
     f.view.SetTimespan(TimeSpan(0, 0, 0, 7, 0), std::vector<std::string>{});
