@@ -5,6 +5,17 @@
 #include "platform/reactive/Disposable.h"
 #include "platform/runtime/Object.h"
 
+// Factories:
+// Factories (`halvex_core_factories`). `Halvex::Factories::IFactory<TArg...,
+// TResult>` (1 to 9 type arguments, the last the result) with `Create(args)`
+// and `Create(args, DisposablePtr& disposable)`; `IDespawnable<T>`
+// (`OnDespawn()` event); `FactoryAsset<...>` (an asset, 1 to 5). The container
+// forms are `Halvex::Bootstrapping::ContainerFactoryOf<TArg..., TResult>` (1 to
+// 5): C++ cannot give the non-generic `ContainerFactory` class and a class
+// template one name. Their plain `Create` calls the handle form and drops the
+// handle; a subclass writes `using ContainerFactoryOf::Create;` to keep both
+// visible on itself.
+
 namespace Halvex::Factories {
 
 namespace detail {

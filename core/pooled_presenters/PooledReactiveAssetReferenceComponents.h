@@ -21,6 +21,14 @@
 #include "platform/engine/ui/Transform.h"
 #include "platform/runtime/Exceptions.h"
 
+// Pooled presenter lists:
+// Pooled presenter lists. The template is a `PresenterTemplate`: the
+// `ObjectTemplate` and the local pose of its root, which the list gives every
+// instance it takes. The engine appends an object that changes parent and has
+// no sibling-index setter yet, so `SiblingOrder` reorders by moving objects
+// through a holder of the same activity (no hook runs); it is the one place to
+// change once the engine offers `SetSiblingIndex`.
+
 namespace Halvex::ReactiveAssets {
 
 // A variable number of child presenters, one per model of T, taken from the

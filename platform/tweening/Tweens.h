@@ -19,6 +19,40 @@
 #include "platform/tweening/TweenRunner.h"
 #include "platform/tweening/ValueTweenCore.h"
 
+// Tweens:
+// Tweens (`Platform::Tweening`, target `platform_tweening`). `Tweens` makes
+// them on the current engine: `To(getter, setter, end, duration)` and
+// `FromTo(start, end, duration, setter)` for float, `Vector2`, `Vector3` and
+// `Color`; `Float(from, to, duration, onUpdate)`; component targets
+// (`FadeAlpha` of a canvas group or a graphic, `ColorTo` of a graphic, label
+// or sprite renderer, `PivotTo`/`PivotXTo`, `SizeDeltaTo`, `ScaleTo` uniform,
+// `LocalMoveTo`, `LocalMoveYTo`); `NewSequence()`.
+// - Handles: `TweenHandle` (kill, complete, is active, `ToTask()`,
+//   `WaitForCompletion()` for routines) is what an object stores; `Tween` adds
+//   `SetEase` (out-quad by default; an `AnimationCurve` too), `SetLoops(n or
+//   -1, Restart|Yoyo)`, `SetDelay`, `OnComplete`, `Goto`; `Sequence` adds
+//   `Append`, `Join` (with the last placed), `Insert`, `AppendInterval`,
+//   `AppendCallback`/`InsertCallback`. Dropping every handle does not stop a
+//   tween.
+// - Timing: one `TweenRunner` per engine (an attachment) waits in the update
+//   queue while tweens exist and steps them by the scaled frame time (time
+//   scale 0 holds them). A tween is not stepped in the frame it was made (the
+//   delay rule), so settings chained after its creation apply before anything
+//   moves. Start values are read when the play begins (after the delay; for a
+//   sequence's child, when the sequence reaches it), so appended tweens start
+//   where the earlier ones left the target. Ends are exact values.
+// - Ending: completing runs `OnComplete`, then resumes `ToTask()` awaiters
+//   synchronously; `Kill` stops in place, runs no callback, and also releases
+//   awaiters (their task completes), so no awaiter hangs on a replaced
+//   animation. A tween of an engine object holds it by handle and is killed at
+//   its next step once the object is destroyed. When the engine goes, running
+//   tweens are abandoned: awaiters are released, never resumed.
+// - Sequences are built before their first step and play forward; children
+//   step in placement order. Nothing may follow a tween that loops forever
+//   (it keeps its sequence playing). Misuse is `InvalidOperationException`.
+// - Cost: running tweens allocate nothing per frame (a test counts); about
+//   20-40 ns per tween per frame in a Release build (`bench/tweening`).
+
 namespace Platform::Tweening {
 
 // Makes tweens on the current engine (InvalidOperationException when there

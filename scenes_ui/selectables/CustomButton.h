@@ -10,6 +10,12 @@
 #include "platform/tasks/TaskScope.h"
 #include "scenes_ui/selectables/ISelectableAnimation.h"
 
+// Custom buttons and toggles:
+// - `CustomButton`/`CustomToggle` replace the toolkit's tint entirely; a
+//   button's transitions are forgotten tasks cancelled by the next state or
+//   by disabling. `CustomToggle` without an animation throws
+//   `NullReferenceException` (logged by the engine) at start and on change.
+
 namespace Halvex::Selectables::Presentation {
 
 // A button that shows its interaction states through its own animation

@@ -9,6 +9,14 @@
 #include "scenes_ui/selectables/ISelectableAnimation.h"
 #include "scenes_ui/selectables/SelectableAnimationStateConfig.h"
 
+// Selectable animations:
+// - `SelectableAnimation<Config>` is the one frame loop of the five concrete
+//   animations (a coroutine sampling once at the call and then once per
+//   update phase; `using Config` gives each animation its nested name). The
+//   animations are inline kinds (`RegisterSelectablesKinds`): data files
+//   author the curve and the five state configurations, the scene wires the
+//   targets and graphics.
+
 namespace Halvex::Selectables::Presentation {
 
 // The shared frame loop of the selectable animations: a subclass captures

@@ -14,6 +14,20 @@
 #include "platform/tasks/TaskScope.h"
 #include "scenes_ui/tooltips/ITooltipController.h"
 
+// Tooltips:
+// - Tooltips (`halvex_scenes_ui_tooltips`, `Halvex::Tooltips`, presenters in
+//   `...::Presentation`; kind "TooltipControllerReactiveAsset",
+//   `RegisterTooltipKinds`). An anchor is a
+//   `shared_ptr<IReadOnlyReactiveProperty<Handle<Transform>>>` and the active
+//   tooltips are keyed by that object's identity. The controller keeps one
+//   removal timer (a scaled-time `Delay` in its `TaskScope`; every add and
+//   removal cancels the pending one with `CancelAll`). A tooltip that a removal
+//   observer adds gets the scope's fresh token, so it keeps its timer. The anchor watch holds its tooltip weakly,
+//   because the tooltip holds the anchor. The controller's destructor cancels the timer and ends every watch, so
+//   nothing calls back into a controller that is gone. The presenter projects through the world camera to a screen
+//   point, then into the parent rect with the root canvas's event camera (overlay and camera canvases alike). While the
+//   camera asset holds no camera it leaves the position as it is.
+
 namespace Halvex::Tooltips {
 
 // Keeps the active tooltips and removes each when its anchor goes or its

@@ -11,6 +11,17 @@
 #include "platform/tasks/Task.h"
 #include "toolkit/animations/SerializableAnimation.h"
 
+// Show and hide:
+// `ActiveHandler` and `ReactiveActiveHandler` over the
+// abstract `Halvex::Animations::SerializableAnimation` (`Play(onComplete)` ->
+// `Routine`, `Skip`, `Reset`). One rule is ours: a show or hide always
+// reports its completion, so `SetActiveAsync` never leaves an awaiting scene
+// flow hanging. Superseded by a later change: completed once the later change
+// is applied. Cut short by deactivation, disabling or destruction: the
+// animation jumps to its end state (a hide also deactivates the object) and
+// the completion follows. Animated while inactive in the hierarchy (no routine
+// can run): the end state is applied at once.
+
 namespace Halvex::ActiveAnimations {
 
 // How a show or hide reaches its state: played with its event and animation,

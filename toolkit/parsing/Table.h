@@ -14,6 +14,16 @@
 #include "toolkit/parsing/TableItem.h"
 #include "toolkit/parsing/TableTypes.h"
 
+// Table parsing:
+// - `Halvex::Parsing`: tables keep column and row order in an
+//   `OrderedDictionary` (insertion order, `ArgumentException` on a duplicate,
+//   `KeyNotFoundException` on a miss). `Table` holds `shared_ptr<const
+//   vector<string>>` cell lists so they are shared, not copied; the row and item
+//   caches return references valid for the table's life. Cells convert through
+//   one rule (`ConvertCell<T>`); a type that text cannot convert to is refused
+//   at compile time instead of with a run-time cast error.
+//   `TextResourceCSVParser` holds the resource's text (`"textResource"`).
+
 namespace Halvex::Parsing {
 
 // A column table (column name -> cells) read column by column, row by row

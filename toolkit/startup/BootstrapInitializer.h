@@ -12,6 +12,13 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskScope.h"
 
+// Start-up scenes:
+// `LoadBootstrapScene` (first scene: loads "s_Bootstrap" single),
+// `BootstrapInitializer` (in "s_Bootstrap"; a failing hide is logged with the
+// component as context, cancellation is silent, destruction cancels) and
+// `Presentation::BootstrapLoadingBarPresenter`. They live here, not in
+// `core/bootstrapping`, so the container layer does not depend on scenes.
+
 namespace Halvex::Bootstrapping {
 
 // Sits in "s_Bootstrap". When it starts it shows the start-up scene's own
