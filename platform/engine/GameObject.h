@@ -81,7 +81,7 @@ public:
         return found;
     }
     // Depth first, this object first, children in order. Objects inactive in
-    // the hierarchy are skipped unless includeInactive.
+    // the hierarchy are skipped unless IncludeInactive::Yes.
     template <class T>
     T* GetComponentInChildren(IncludeInactive includeInactive = IncludeInactive::No) const {
         if (includeInactive == IncludeInactive::No && !activeInHierarchy) return nullptr;
