@@ -397,7 +397,7 @@ struct PackedFormatter<Collections::SlotOrderedDictionary<Key, Value, Hash, Equa
     using Dictionary = Collections::SlotOrderedDictionary<Key, Value, Hash, Equal>;
     static constexpr size_t MinSize = 4;
     static void Write(PackedWriter& writer, const Dictionary& value) {
-        Detail::WriteCollectionCount(writer, value.Count());
+        detail::WriteCollectionCount(writer, value.Count());
         for (const auto& [key, element] : value) {
             PackedFormatter<Key>::Write(writer, key);
             PackedFormatter<Value>::Write(writer, element);
