@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "inventory/items/InventoryAmount.h"
+#include "platform/runtime/Saturating.h"
 
 // The arithmetic of amounts, one rule for the whole inventory area. Int
 // amounts saturate at the int range rather than wrap (a wrapped currency
@@ -15,18 +16,11 @@
 namespace Halvex::Inventory::InventoryAmounts {
 
 inline std::int32_t Saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return Platform::Runtime::SaturateToInt32(value);
 }
 
 inline std::int32_t FloorToInt(float value) {
-    if (std::isnan(value)) return 0;
-    const float floored = std::floor(value);
-    // 2^31 is exact in single precision; every float below it fits.
-    constexpr float bound = 2147483648.0f;
-    if (floored >= bound) return std::numeric_limits<std::int32_t>::max();
-    if (floored < -bound) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(floored);
+    return Platform::Runtime::FloorToInt32(value);
 }
 
 template <InventoryAmount T>

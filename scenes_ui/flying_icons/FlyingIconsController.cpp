@@ -5,24 +5,13 @@
 #include <limits>
 #include <utility>
 
+#include "platform/runtime/Saturating.h"
+
 namespace Halvex::FlyingIcons {
 
 namespace {
-// The whole units of a total in flight; a total beyond the int range is
-// taken as its nearest end.
-std::int32_t FloorToInt(float total) {
-    if (std::isnan(total)) return 0;
-    const float floored = std::floor(total);
-    constexpr float bound = 2147483648.0f;
-    if (floored >= bound) return std::numeric_limits<std::int32_t>::max();
-    if (floored < -bound) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(floored);
-}
-
-std::int32_t Saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
+using Platform::Runtime::FloorToInt32;
+using Platform::Runtime::SaturateToInt32;
 }  // namespace
 
 void FlyingIconsController::AddConsumer(IFlyingIconsBurstConsumer& consumer) {
@@ -60,20 +49,20 @@ Platform::Tasks::Task<void> FlyingIconsController::BurstAsync(Platform::Engine::
     if (consumers.empty()) return Platform::Tasks::Task<void>::CompletedTask();
     if (burstCompletionSources.size() > MaxSeparatelyPendingBursts) {
         PendingBurst& newest = burstCompletionSources.back();
-        newest.outstandingCount = Saturate(std::int64_t{newest.outstandingCount} + count);
+        newest.outstandingCount = SaturateToInt32(std::int64_t{newest.outstandingCount} + count);
     } else {
         burstCompletionSources.push_back(PendingBurst{{}, count});
     }
     // Taken before the consumer runs: its report may already complete it.
     Platform::Tasks::Task<void> task = burstCompletionSources.back().source.Task();
-    outstandingCount.SetValue(Saturate(std::int64_t{outstandingCount.Value()} + count));
+    outstandingCount.SetValue(SaturateToInt32(std::int64_t{outstandingCount.Value()} + count));
     consumers.front()->Burst(source, count, overrideMaxParticleCount);
     return task;
 }
 
 void FlyingIconsController::OnTotalOutstandingCountChanged(float total) {
     const std::int32_t previous = outstandingCount.Value();
-    const std::int32_t current = FloorToInt(total);
+    const std::int32_t current = FloorToInt32(total);
     outstandingCount.SetValue(current);
     if (!burstCompletionSources.empty()) PayDown(std::int64_t{previous} - current);
 }
@@ -83,7 +72,7 @@ void FlyingIconsController::PayDown(std::int64_t units) {
         PendingBurst& oldest = burstCompletionSources.front();
         const std::int64_t left = std::int64_t{oldest.outstandingCount} - units;
         if (left > 0) {
-            oldest.outstandingCount = Saturate(left);
+            oldest.outstandingCount = SaturateToInt32(left);
             return;
         }
         // Off the books before its awaiters run: they resume inside

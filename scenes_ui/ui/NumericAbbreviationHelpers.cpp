@@ -3,22 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/Saturating.h"
 #include "platform/text/NumberFormat.h"
 
 namespace Halvex::UI {
 
 namespace {
 constexpr std::int32_t AbbreviationThreshold = 10000;
-
-std::int32_t FloorToInt(float amount) {
-    if (std::isnan(amount)) return 0;
-    const float floored = std::floor(amount);
-    // 2^31 is exact in single precision; every float below it fits.
-    constexpr float upperBound = 2147483648.0f;
-    if (floored >= upperBound) return std::numeric_limits<std::int32_t>::max();
-    if (floored < -upperBound) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(floored);
-}
 
 std::string Wrap(std::int32_t amount, float monoSpace) {
     std::string text = "<mspace=";
@@ -50,7 +41,7 @@ std::string IntExtensionMethods::ToAbbreviatedCurrencyString(std::int32_t amount
 }
 
 std::string FloatExtensionMethods::ToAbbreviatedCurrencyString(float amount, float monoSpace) {
-    return Wrap(FloorToInt(amount), monoSpace);
+    return Wrap(Platform::Runtime::FloorToInt32(amount), monoSpace);
 }
 
 }  // namespace Halvex::UI

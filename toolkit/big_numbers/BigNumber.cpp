@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/runtime/Saturating.h"
 #include "platform/text/NumberFormat.h"
 
 namespace Halvex {
@@ -41,10 +42,7 @@ float PowerOf1000(int64_t exponent) {
 }
 
 int SaturateToInt(float value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-    if (value < -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return Platform::Runtime::SaturateToInt32(value);
 }
 
 void Normalise(float& coefficient, int32_t& exponent) {
@@ -263,11 +261,11 @@ BigNumber BigNumber::Min(std::span<const BigNumber> numbers) {
     return best;
 }
 
-std::string BigNumber::ToString(bool hideDecimals) const {
+std::string BigNumber::ToString(Decimals decimals) const {
     std::string text;
     InsertExponent(text);
     const float c = Coefficient;
-    if (hideDecimals) {
+    if (decimals == Decimals::Hidden) {
         text.insert(0, WholeNumberText(c));
     } else if (c < 10.0f) {
         text.insert(0, Formatted(c, Exponent > 0 ? "0.##" : "N0"));
