@@ -6,6 +6,7 @@
 #include "game/defence/health/HealthController.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Saturating.h"
 #include "platform/runtime/TimeSpan.h"
 #include "platform/tasks/Waits.h"
 
@@ -75,8 +76,7 @@ std::shared_ptr<CollectibleGemConfig> CrystalBeetleController::GetReward() {
     std::int64_t total = 0;
     for (const CrystalBeetleConfig::Reward& reward : config->Rewards) total += reward.Weight;
     if (total <= 0) throw Platform::Runtime::ArgumentOutOfRangeException(NoRewardMessage);
-    const int clampedTotal = total > INT32_MAX ? INT32_MAX : static_cast<int>(total);
-    const int r = Platform::Engine::RandomSource::Current().Range(0, clampedTotal);
+    const int r = Platform::Engine::RandomSource::Current().Range(0, Platform::Runtime::SaturateToInt32(total));
     std::int64_t sum = 0;
     for (const CrystalBeetleConfig::Reward& reward : config->Rewards) {
         sum += reward.Weight;
