@@ -225,5 +225,29 @@ TEST_F(MaxAdProviderTest, ADisposedProviderHearsNoMoreCallbacks) {
     EXPECT_EQ(sdk.RewardedAds().OnAdHidden.Count(), 0u);
 }
 
+// The program's own set-up: the automatic stand-in under the provider.
+TEST(MaxAdProviderWithTheAutomaticSdk, ShowsSucceedAndTheFailureSwitchFailsThem) {
+    Platform::Engine::Testing::EngineFixture fixture;
+    AdMediationSdk& sdk = AdMediationSdk::Of(fixture.engine);
+    sdk.SetAutomaticSettings({.RewardAfterFrames = 5});
+    auto provider = std::make_shared<MaxAdProvider>();
+    provider->Initialize();
+    auto ad = std::make_shared<Ads::RewardedAd>("unit", "InstantIncome", nullptr, nullptr, provider);
+    ad->Initialize();
+    auto run = [&](ShowTask show) {
+        for (int frame = 0; frame < 20 && !show.IsCompleted(); ++frame) fixture.engine.Step(1.0f / 60);
+        return show.GetResult();
+    };
+    fixture.engine.Step(1.0f / 60);  // the first load
+    EXPECT_EQ(run(ad->Show()), ShowResult::Success);
+    fixture.engine.Step(1.0f / 60);  // the reload
+    sdk.SetFailure(Platform::Sdk::Ads::AdFailure::DisplayFails);
+    EXPECT_EQ(run(ad->Show()), ShowResult::Failure);
+    sdk.SetFailure(Platform::Sdk::Ads::AdFailure::None);
+    fixture.engine.Step(1.0f / 60);
+    EXPECT_EQ(run(ad->Show()), ShowResult::Success);
+    provider->Dispose();
+}
+
 }  // namespace
 }  // namespace Halvex::MaxSDKAdapters
