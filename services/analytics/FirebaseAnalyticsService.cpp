@@ -16,20 +16,14 @@ using Platform::Sdk::Analytics::AnalyticsSdkParameter;
 
 namespace {
 
-template <class T>
-const T* Unboxed(const Platform::Runtime::ObjectPtr& value) {
-    auto* box = dynamic_cast<const Platform::Runtime::Box<T>*>(value.get());
-    return box != nullptr ? &box->Value : nullptr;
-}
-
 AnalyticsSdkParameter ToSdkParameter(const AnalyticsParameter& entry) {
     const auto& [key, value] = entry;
     if (!value) throw Platform::Runtime::ArgumentNullException("The analytics parameter '" + key + "' has no value");
-    if (const auto* text = Unboxed<std::string>(value)) return {key, *text};
-    if (const auto* number = Unboxed<std::int32_t>(value)) return {key, static_cast<std::int64_t>(*number)};
-    if (const auto* number = Unboxed<std::int64_t>(value)) return {key, *number};
-    if (const auto* number = Unboxed<float>(value)) return {key, static_cast<double>(*number)};
-    if (const auto* number = Unboxed<double>(value)) return {key, *number};
+    if (const auto* text = UnboxedValue<std::string>(value)) return {key, *text};
+    if (const auto* number = UnboxedValue<std::int32_t>(value)) return {key, static_cast<std::int64_t>(*number)};
+    if (const auto* number = UnboxedValue<std::int64_t>(value)) return {key, *number};
+    if (const auto* number = UnboxedValue<float>(value)) return {key, static_cast<double>(*number)};
+    if (const auto* number = UnboxedValue<double>(value)) return {key, *number};
     return {key, AnalyticsValueText(value)};
 }
 
