@@ -1,6 +1,8 @@
 #include "services/ad_mediation/BootstrapMaxSdk.h"
 
 #include <exception>
+#include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -32,29 +34,37 @@ BootstrapMaxSdk::BootstrapMaxSdk(std::string userIdKey, std::string sdkKey, Plat
     : userIdKey(std::move(userIdKey)), sdkKey(std::move(sdkKey)), sdk(sdk) {}
 
 Platform::Tasks::Task<void> BootstrapMaxSdk::RunInternal(Platform::Tasks::CancellationToken cancellationToken) {
-    Platform::Tasks::TaskCompletionSource<> source;
-    try {
-        Platform::Sdk::Ads::IAdMediationSdk& target =
-            sdk != nullptr ? *sdk : Platform::Sdk::Ads::AdMediationSdk::Current();
-        target.SetSdkKey(sdkKey);
-        target.SetUserId(Get<std::string>(userIdKey));
-        target.InitializeSdk();
-        // Stays registered: a later initialisation finds this run's source
-        // completed or its token cancelled and changes nothing.
-        std::shared_ptr<Platform::Engine::MainThreadQueue> mainThread =
-            Platform::Engine::Engine::RequireCurrent().MainThread();
-        target.OnSdkInitialized().Add([source, cancellationToken, mainThread] {
-            mainThread->Dispatch([source, cancellationToken] {
-                if (!cancellationToken.IsCancellationRequested()) source.TrySetResult();
+    Platform::Tasks::Task<void> initialized;
+    {
+        // Held by the SDK's handler, never by this frame: a cancelled run
+        // lets it go, so its suspended frames (and the run's container) are
+        // released rather than kept by the handler for good.
+        auto pending = std::make_shared<std::optional<Platform::Tasks::TaskCompletionSource<>>>(std::in_place);
+        initialized = (*pending)->Task();
+        try {
+            Platform::Sdk::Ads::IAdMediationSdk& target =
+                sdk != nullptr ? *sdk : Platform::Sdk::Ads::AdMediationSdk::Current();
+            target.SetSdkKey(sdkKey);
+            target.SetUserId(Get<std::string>(userIdKey));
+            target.InitializeSdk();
+            // Stays registered: a later initialisation finds nothing pending.
+            std::shared_ptr<Platform::Engine::MainThreadQueue> mainThread =
+                Platform::Engine::Engine::RequireCurrent().MainThread();
+            target.OnSdkInitialized().Add([pending, cancellationToken, mainThread] {
+                mainThread->Dispatch([pending, cancellationToken] {
+                    if (*pending && !cancellationToken.IsCancellationRequested()) (*pending)->TrySetResult();
+                    pending->reset();
+                });
             });
-        });
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        source.TrySetException(std::make_exception_ptr(Platform::Runtime::Exception(
-            "Could not initialize MAX Ad Provider: " + Platform::Runtime::MessageOf(error) + " \n " + OriginOf(error),
-            error)));
+            cancellationRegistration = cancellationToken.Register([pending] { pending->reset(); });
+        } catch (...) {
+            const std::exception_ptr error = std::current_exception();
+            (*pending)->TrySetException(std::make_exception_ptr(Platform::Runtime::Exception(
+                "Could not initialize MAX Ad Provider: " + Platform::Runtime::MessageOf(error) + " \n " +
+                    OriginOf(error),
+                error)));
+        }
     }
-    Platform::Tasks::Task<void> initialized = source.Task();
     co_await initialized;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/bootstrapping/Bootstrapper.h"
@@ -15,7 +16,8 @@ namespace Halvex::MaxSDKAdapters {
 // completes when the SDK reports that it is ready (on the main thread,
 // whatever thread reports it). Any failure on the way fails the step with
 // "Could not initialize MAX Ad Provider: <message> \n <error type>", the
-// cause inside. A cancelled start-up leaves it pending.
+// cause inside. A cancelled start-up leaves it pending (its waiting run is
+// let go, never resumed).
 class BootstrapMaxSdk final : public Bootstrapping::Bootstrapper {
 public:
     // `sdk` null: the current engine's stand-in, asked for when the step runs.
@@ -30,6 +32,7 @@ private:
     std::string userIdKey;
     std::string sdkKey;
     Platform::Sdk::Ads::IAdMediationSdk* sdk;
+    std::shared_ptr<Platform::Runtime::IDisposable> cancellationRegistration;
 };
 
 }  // namespace Halvex::MaxSDKAdapters

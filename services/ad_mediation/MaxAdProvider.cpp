@@ -126,8 +126,14 @@ Platform::Tasks::Task<Ads::IRewardedAd::ShowResult> MaxAdProvider::RunShow(std::
 
     isWatchingAd->SetValue(true);
     const Platform::Runtime::DateTimeOffset start = timeProvider->GetNow();
-    ShowSource source;
-    watchTaskCompletionSource.emplace(adId, source);
+    Platform::Tasks::Task<ShowResult> completion;
+    {
+        // Only the table holds the source, not this frame: a provider that
+        // goes with a show pending lets the waiting show go with it.
+        ShowSource source;
+        completion = source.Task();
+        watchTaskCompletionSource.emplace(adId, std::move(source));
+    }
     watchResults.emplace(adId, ShowResult::Failure);
     try {
         sdk.ShowRewardedAd(adId);
@@ -138,7 +144,6 @@ Platform::Tasks::Task<Ads::IRewardedAd::ShowResult> MaxAdProvider::RunShow(std::
         isWatchingAd->SetValue(false);
         throw;
     }
-    Platform::Tasks::Task<ShowResult> completion = source.Task();
     const ShowResult result = co_await completion;
     watchTaskCompletionSource.erase(adId);
     watchResults.erase(adId);

@@ -63,15 +63,20 @@ TEST_F(BootstrapMaxSdkTest, WithoutTheUserIdTheStepFailsWithItsMessage) {
     }
 }
 
-TEST_F(BootstrapMaxSdkTest, ACancelledStartUpLeavesTheStepPending) {
+TEST_F(BootstrapMaxSdkTest, ACancelledStartUpNeverCompletesTheStepAndLetsItsRunGo) {
     container->Bind<std::string>("player-1", "SDKUserId");
     Platform::Tasks::CancellationTokenSource cancel;
     auto step = std::make_shared<BootstrapMaxSdk>("SDKUserId", std::string(86, 'A'));
     Platform::Tasks::Task<void> run = step->Run(container, cancel.Token());
     cancel.Cancel();
+    // The SDK keeps its handler; the run it held is released, not resumed,
+    // so the cancelled start-up's container is not kept alive by the SDK.
+    EXPECT_TRUE(run.IsCanceled());
     sdk.FireSdkInitialized();
     engine.Step(0.1f);
-    EXPECT_FALSE(run.IsCompleted());
+    EXPECT_FALSE(step->CompletedTask().IsCompleted());
+    EXPECT_FALSE(step->IsCompleted());
+    EXPECT_EQ(sdk.OnSdkInitialized().Count(), 1u);
 }
 
 TEST(MaxSdkSettings, TheBuildsKeyIsAnAuthoredSettingOfEightySixUrlSafeCharacters) {

@@ -51,8 +51,15 @@ struct GateTest : ::testing::Test, Platform::Engine::Testing::EngineFixture {
         });
     }
 
+    // As the runner does on a restart: a run still waiting at the gate is let
+    // go with its container.
+    ~GateTest() override {
+        if (container) container->Clear();
+    }
+
     Platform::Tasks::Task<void> RunGate() {
         const std::vector<Bootstrapping::BootstrappingContainer::AssetPtr> assets{asset};
+        if (container) container->Clear();
         container = std::make_shared<Bootstrapping::BootstrappingContainer>(assets);
         return step->Run(container, {});
     }
