@@ -75,7 +75,7 @@ struct PresentationKit {
         return view;
     }
     // The label's text without the monospace tags around amounts.
-    static std::string TextOf(const UI::TextView& view) {
+    static std::string TextOf(const UI::TextViewBase& view) {
         std::string text = view.GetText();
         for (std::size_t at = text.find("<mspace="); at != std::string::npos; at = text.find("<mspace=", at))
             text.erase(at, text.find('>', at) - at + 1);
