@@ -30,6 +30,7 @@ TimeProviders::ITimeProvider& Clock(
 
 void DailyPurchaseOptionRequirementPresenter::SetUp(std::shared_ptr<DailyPurchaseOptionRequirement> requirement) {
     if (!requirement) throw Platform::Runtime::ArgumentNullException("requirement");
+    disposables.Clear();
     disposables.Add(requirement->IsFulfilled()->Subscribe([this](bool value) { OnIsFulfilledChanged(value); }));
 }
 
@@ -45,6 +46,7 @@ void DailyPurchaseOptionRequirementPresenter::OnIsFulfilledChanged(bool isFulfil
 void TimedPurchaseOptionRequirementPresenter::SetUp(std::shared_ptr<TimedPurchaseOptionRequirement> requirement) {
     if (!requirement) throw Platform::Runtime::ArgumentNullException("requirement");
     this->requirement = std::move(requirement);
+    disposables.Clear();
     disposables.Add(this->requirement->IsFulfilled()->Subscribe([this](bool value) { OnIsFulfilledChanged(value); }));
 }
 
