@@ -98,6 +98,17 @@ TEST_F(OfferPopUp, ChoosesTheSmallestOfferAboveTheShortfall) {
          {Case{50, "pack-100"}, Case{100, "pack-500"}, Case{700, "pack-1000"}, Case{5000, "pack-1000"}}) {
         EXPECT_EQ(popUp->GetShopOffer(c.missing)->Id(), c.offer) << c.missing;
     }
+    // BigNumber shortfalls are ordered exponent first and shown in the
+    // suffix form.
+    InsufficientAmountOfferPopUpHandler<BigNumber> coins(
+        {{BigNumber(2, 1), {"gem-packs", 1}}, {BigNumber(500), {"gem-packs", 0}}}, shop, loader);
+    auto coinsShort = coins.Handle(BigNumber(1500));
+    EXPECT_EQ(coins.ShopOfferController()->Id(), "pack-500");
+    EXPECT_EQ(coins.MissingAmountText(), BigNumber(1500).ToString());
+    EXPECT_NE(coins.MissingAmountText().find('k'), std::string::npos);
+    coins.ClosePopUp(Outcome::None);
+    EXPECT_EQ(coinsShort.GetResult(), Outcome::None);
+
     EXPECT_THROW(InsufficientAmountOfferPopUpHandler<std::int32_t>({}, shop, loader),
                  Platform::Runtime::ArgumentException);
     EXPECT_THROW(
