@@ -65,10 +65,6 @@ LevelController::LevelController(std::shared_ptr<const LevelCollectionConfig> co
         false);
 }
 
-LevelController::~LevelController() {
-    if (auto property = std::dynamic_pointer_cast<Platform::Runtime::IDisposable>(canLevelUp)) property->Dispose();
-}
-
 void LevelController::Initialize() {
     ResetLevelCurrencies();
     AddStartingInventory();

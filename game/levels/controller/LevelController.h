@@ -44,7 +44,6 @@ public:
                     std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> playerInventory,
                     PlayerHealthView playerHealth, std::shared_ptr<SceneManagement::ISceneLoader> gameOverSceneLoader,
                     std::vector<Halvex::Inventory::InventoryItemPtr> startingInventory, int savedLevel);
-    ~LevelController() override;
 
     const std::shared_ptr<const LevelCollectionConfig>& Config() const override { return config; }
     std::shared_ptr<Platform::Reactive::IReadOnlyReactiveCollection<Enemies::EnemyPtr>> ActiveMonsters()
