@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/assets/KindRegistry.h"
+
+namespace Halvex::Cragwight::Characters {
+
+// Registers "MinerCharacterConfig", "CollectorCharacterConfig" and
+// "CharacterConfigReactiveAsset".
+void RegisterCharacterKinds(Platform::Assets::KindRegistry& kinds);
+
+}  // namespace Halvex::Cragwight::Characters
