@@ -8,7 +8,7 @@
 namespace Halvex::Cragwight::Buildings {
 
 BuildingCollectionController::BuildingCollectionController(
-    BuildingConfigsById buildingConfigs, std::shared_ptr<Inventory::IInventoryItemCollection> inventory,
+    BuildingConfigsById buildingConfigs, std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory,
     std::shared_ptr<IBuildingFactory> buildingFactory,
     std::shared_ptr<SceneManagement::ISceneLoader> buildingPopUpSceneLoader, Levels::LevelControllerPtr levelController)
     : inventory(std::move(inventory)),

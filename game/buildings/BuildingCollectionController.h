@@ -26,7 +26,7 @@ class BuildingCollectionController final : public IBuildingCollectionController,
                                            public virtual Platform::Runtime::IDisposable {
 public:
     BuildingCollectionController(BuildingConfigsById buildingConfigs,
-                                 std::shared_ptr<Inventory::IInventoryItemCollection> inventory,
+                                 std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory,
                                  std::shared_ptr<IBuildingFactory> buildingFactory,
                                  std::shared_ptr<SceneManagement::ISceneLoader> buildingPopUpSceneLoader,
                                  Levels::LevelControllerPtr levelController);
@@ -55,7 +55,7 @@ private:
     static void CheckIndex(int index);
     void OnResetLevel();
 
-    std::shared_ptr<Inventory::IInventoryItemCollection> inventory;
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory;
     Levels::LevelControllerPtr levelController;
     std::shared_ptr<IBuildingFactory> buildingFactory;
     std::shared_ptr<SceneManagement::ISceneLoader> buildingPopUpSceneLoader;

@@ -39,7 +39,7 @@ public:
     std::string Sprite;
     std::string Icon;
     std::vector<Modifier> modifiers;
-    Inventory::SerializableInventoryItemCollection Cost;
+    Halvex::Inventory::SerializableInventoryItemCollection Cost;
     std::string DisplayName;
     std::string Description;
 

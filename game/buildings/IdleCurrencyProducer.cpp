@@ -19,7 +19,7 @@ constexpr const char* CurrencyIds[] = {ItemIds::Currencies::Gold,      ItemIds::
 }  // namespace
 
 IdleCurrencyProducer::IdleCurrencyProducer(const FloatPipelinesById& processingPipelines,
-                                           std::shared_ptr<Inventory::IInventoryItemCollection> inventory)
+                                           std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory)
     : inventory(std::move(inventory)) {
     if (!this->inventory) throw Platform::Runtime::ArgumentNullException("inventory");
     for (std::size_t index = 0; index < CurrencyCount; ++index) {

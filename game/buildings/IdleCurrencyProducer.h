@@ -21,7 +21,7 @@ public:
     // The production pipelines of all six currencies must be bound
     // (KeyNotFoundException otherwise).
     IdleCurrencyProducer(const FloatPipelinesById& processingPipelines,
-                         std::shared_ptr<Inventory::IInventoryItemCollection> inventory);
+                         std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory);
 
     const ProgressById& ProgressToNextProduction() const override { return progressToNextProduction; }
 
@@ -37,7 +37,7 @@ private:
 
     void Produce(Currency& currency, float deltaTimeInSeconds);
 
-    std::shared_ptr<Inventory::IInventoryItemCollection> inventory;
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory;
     std::array<Currency, CurrencyCount> currencies;
     ProgressById progressToNextProduction;
 };

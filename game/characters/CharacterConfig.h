@@ -13,7 +13,8 @@ namespace Halvex::Cragwight::Characters {
 
 // What every worker kind shares. MinerCharacterConfig and
 // CollectorCharacterConfig add their own fields; each is the value of its
-// kind's reactive asset, bound under "Miner" or "Collector":
+// kind's reactive asset, and the start-up binds it as a CharacterConfig under
+// "Miner" or "Collector":
 //   {"kind": "MinerCharacterConfig", "Id": "Miner", "MovementSpeed": 2, "Health": 10,
 //    "ProductionTimeMutliplier": 1, "Cost": {"intItems": [{"Id": "currency-1", "Amount": 25}]},
 //    "Sprite": "workers/miner.png", "DisplayName": "Miner", "Description": "Digs marked rocks.",
@@ -28,7 +29,7 @@ public:
     float Health = 1;
     // Spelt as the configurations spell it.
     float ProductionTimeMutliplier = 1;
-    Inventory::SerializableInventoryItemCollection Cost;
+    Halvex::Inventory::SerializableInventoryItemCollection Cost;
     std::string Sprite;
     std::string DisplayName;
     std::string Description;

@@ -5,9 +5,12 @@
 
 namespace Halvex::Cragwight::Characters {
 
-// A worker config under its character id ("Miner", "Collector"). The value
-// may be a MinerCharacterConfig or a CollectorCharacterConfig; the container
-// binds it as a CharacterConfig, and the worker factory asks it for its kind.
-class CharacterConfigReactiveAsset final : public ReactiveAssets::ReactiveAsset<CharacterConfig> {};
+// The miner's config, registered unkeyed; the start-up binds its value as a
+// CharacterConfig under "Miner".
+class MinerCharacterConfigReactiveAsset final : public ReactiveAssets::ReactiveAsset<MinerCharacterConfig> {};
+
+// The collector's config, registered unkeyed; the start-up binds its value as
+// a CharacterConfig under "Collector".
+class CollectorCharacterConfigReactiveAsset final : public ReactiveAssets::ReactiveAsset<CollectorCharacterConfig> {};
 
 }  // namespace Halvex::Cragwight::Characters

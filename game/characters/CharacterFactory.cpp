@@ -73,7 +73,7 @@ std::shared_ptr<CollectorCharacter> CharacterFactory::CreateCollectorCharacter()
             ConfigOf<CollectorCharacterConfig>(CharacterIds::Collector), Get<Mine::IMinePathfinder>(),
             Get<ProcessingPipelines::IProcessingPipeline<float>>(ProcessingPipelineIds::CollectorSpeed),
             Get<DayTime::IDayTimeController>(), Get<Mine::IMineController>(),
-            Get<Inventory::IInventoryItemCollection>(), Get<Levels::ILevelController>());
+            Get<Halvex::Inventory::IInventoryItemCollection>(), Get<Levels::ILevelController>());
         if (HasValue<Platform::Engine::ObjectTemplate>(CharacterIds::Collector)) {
             collectorPresenters.Create(*Get<Platform::Engine::ObjectTemplate>(CharacterIds::Collector),
                                        CollectorCharacterPtr(collector));

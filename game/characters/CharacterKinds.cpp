@@ -8,7 +8,8 @@ namespace Halvex::Cragwight::Characters {
 void RegisterCharacterKinds(Platform::Assets::KindRegistry& kinds) {
     kinds.Register<MinerCharacterConfig>("MinerCharacterConfig");
     kinds.Register<CollectorCharacterConfig>("CollectorCharacterConfig");
-    kinds.Register<CharacterConfigReactiveAsset>("CharacterConfigReactiveAsset");
+    kinds.Register<MinerCharacterConfigReactiveAsset>("MinerCharacterConfigReactiveAsset");
+    kinds.Register<CollectorCharacterConfigReactiveAsset>("CollectorCharacterConfigReactiveAsset");
 }
 
 }  // namespace Halvex::Cragwight::Characters

@@ -4,8 +4,9 @@
 
 namespace Halvex::Cragwight::Characters {
 
-// Registers "MinerCharacterConfig", "CollectorCharacterConfig" and
-// "CharacterConfigReactiveAsset".
+// Registers "MinerCharacterConfig", "CollectorCharacterConfig" and their
+// reactive assets "MinerCharacterConfigReactiveAsset" and
+// "CollectorCharacterConfigReactiveAsset".
 void RegisterCharacterKinds(Platform::Assets::KindRegistry& kinds);
 
 }  // namespace Halvex::Cragwight::Characters

@@ -26,7 +26,7 @@ const CharacterSpawner::Roster& CharacterSpawner::LevelCharacterStartingAmounts(
 }
 
 CharacterSpawner::CharacterSpawner(const FloatPipelinesById& processingPipelines, CharacterConfigsById characterConfigs,
-                                   std::shared_ptr<Inventory::IInventoryItemCollection> inventory,
+                                   std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory,
                                    std::shared_ptr<ICharacterFactory> factory,
                                    Levels::LevelControllerPtr levelController,
                                    std::shared_ptr<ActionQueues::IActionQueue> presenterActionQueue,

@@ -45,7 +45,7 @@ public:
 
     // `savedCharacterAmounts` is the roster spawned at Initialize.
     CharacterSpawner(const FloatPipelinesById& processingPipelines, CharacterConfigsById characterConfigs,
-                     std::shared_ptr<Inventory::IInventoryItemCollection> inventory,
+                     std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory,
                      std::shared_ptr<ICharacterFactory> factory, Levels::LevelControllerPtr levelController,
                      std::shared_ptr<ActionQueues::IActionQueue> presenterActionQueue, Roster savedCharacterAmounts);
     ~CharacterSpawner() override;
@@ -94,7 +94,7 @@ private:
 
     std::shared_ptr<ProcessingPipelines::IProcessingPipeline<float>> producedPerSecond;
     std::vector<CharacterPtr> allActiveCharacters;
-    std::shared_ptr<Inventory::IInventoryItemCollection> inventory;
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory;
     std::shared_ptr<ICharacterFactory> factory;
     Levels::LevelControllerPtr levelController;
     Roster characterAmounts;

@@ -22,7 +22,7 @@ CollectorCharacter::CollectorCharacter(std::shared_ptr<const CollectorCharacterC
                                        std::shared_ptr<Pipeline> speedPipeline,
                                        DayTime::DayTimeControllerPtr dayTimeController,
                                        Mine::MineControllerPtr mineController,
-                                       std::shared_ptr<Inventory::IInventoryItemCollection> playerInventory,
+                                       std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> playerInventory,
                                        Levels::LevelControllerPtr levelController)
     : Character(config, std::move(pathfinder), std::move(speedPipeline), std::move(dayTimeController)),
       config(std::move(config)),

@@ -32,7 +32,7 @@ public:
     CollectorCharacter(std::shared_ptr<const CollectorCharacterConfig> config,
                        std::shared_ptr<Mine::IMinePathfinder> pathfinder, std::shared_ptr<Pipeline> speedPipeline,
                        DayTime::DayTimeControllerPtr dayTimeController, Mine::MineControllerPtr mineController,
-                       std::shared_ptr<Inventory::IInventoryItemCollection> playerInventory,
+                       std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> playerInventory,
                        Levels::LevelControllerPtr levelController);
 
     Platform::Reactive::ReadOnlyReactivePropertyPtr<Mine::CollectibleGemPtr> CurrentGem() const override {
@@ -62,7 +62,7 @@ private:
 
     std::shared_ptr<const CollectorCharacterConfig> config;
     Mine::MineControllerPtr mineController;
-    std::shared_ptr<Inventory::IInventoryItemCollection> playerInventory;
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> playerInventory;
     Levels::LevelControllerPtr levelController;
     Mine::CollectibleGemPtr targetGem;
     ReturnToPool returnToPool;

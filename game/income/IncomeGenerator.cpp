@@ -12,7 +12,7 @@ namespace Halvex::Cragwight::IncomeGenerators {
 IncomeGenerator::IncomeGenerator(std::string id, LevelUpgrades::LevelUpgradePtr levelUpgrade,
                                  std::shared_ptr<Pipeline> incomePipeline,
                                  std::shared_ptr<Pipeline> incomeFrequencyPipeline,
-                                 std::shared_ptr<Inventory::IInventoryItemCollection> inventory)
+                                 std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory)
     : inventory(std::move(inventory)), id(std::move(id)), levelUpgrade(std::move(levelUpgrade)) {
     if (!this->inventory) throw Platform::Runtime::ArgumentNullException("inventory");
     incomePerTick = ProcessingPipelines::GetReadOnlyReactiveProperty(std::move(incomePipeline), BigNumber::Zero());

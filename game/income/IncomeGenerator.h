@@ -26,7 +26,7 @@ public:
 
     IncomeGenerator(std::string id, LevelUpgrades::LevelUpgradePtr levelUpgrade,
                     std::shared_ptr<Pipeline> incomePipeline, std::shared_ptr<Pipeline> incomeFrequencyPipeline,
-                    std::shared_ptr<Inventory::IInventoryItemCollection> inventory);
+                    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory);
 
     const std::string& Id() const override { return id; }
     const LevelUpgrades::LevelUpgradePtr& LevelUpgrade() const override { return levelUpgrade; }
@@ -40,7 +40,7 @@ public:
     void Tick(float deltaTimeInSeconds) override;
 
 private:
-    std::shared_ptr<Inventory::IInventoryItemCollection> inventory;
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory;
     std::string id;
     LevelUpgrades::LevelUpgradePtr levelUpgrade;
     Platform::Runtime::TimeSpan timeSinceLastIncomeTick;

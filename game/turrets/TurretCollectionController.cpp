@@ -9,7 +9,7 @@
 namespace Halvex::Cragwight::Turrets {
 
 TurretCollectionController::TurretCollectionController(
-    TurretConfigsById turretConfigs, std::shared_ptr<Inventory::IInventoryItemCollection> inventory,
+    TurretConfigsById turretConfigs, std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory,
     std::shared_ptr<ITurretFactory> turretFactory,
     std::shared_ptr<SceneManagement::ISceneLoader> turretPopUpSceneLoader, Levels::LevelControllerPtr levelController,
     std::shared_ptr<TurretBulletOrigins> turretBulletOrigins)

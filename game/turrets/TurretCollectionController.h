@@ -29,7 +29,7 @@ public:
     // Makes the 100 empty slots and one empty muzzle entry per slot in
     // `turretBulletOrigins`.
     TurretCollectionController(TurretConfigsById turretConfigs,
-                               std::shared_ptr<Inventory::IInventoryItemCollection> inventory,
+                               std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory,
                                std::shared_ptr<ITurretFactory> turretFactory,
                                std::shared_ptr<SceneManagement::ISceneLoader> turretPopUpSceneLoader,
                                Levels::LevelControllerPtr levelController,
@@ -58,7 +58,7 @@ private:
     static void CheckIndex(int index);
     void OnResetLevel();
 
-    std::shared_ptr<Inventory::IInventoryItemCollection> inventory;
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory;
     Levels::LevelControllerPtr levelController;
     std::shared_ptr<ITurretFactory> turretFactory;
     std::shared_ptr<SceneManagement::ISceneLoader> turretPopUpSceneLoader;

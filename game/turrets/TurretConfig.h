@@ -26,7 +26,7 @@ public:
     // Pictures, for the lists and the built turret.
     std::string Icon;
     std::string TurretSprite;
-    Inventory::SerializableInventoryItemCollection Cost;
+    Halvex::Inventory::SerializableInventoryItemCollection Cost;
     std::string DisplayName;
     std::string Description;
     Attacks::AttackConfig AttackConfig;

@@ -19,7 +19,7 @@ public:
     virtual Platform::Reactive::ReadOnlyReactivePropertyPtr<std::int32_t> MaxLevel() const = 0;
     // The price of reaching `level`; ArgumentOutOfRangeException naming
     // "level" outside 0..MaxLevel.
-    virtual std::span<const Inventory::InventoryItemPtr> GetCostForLevel(std::int32_t level) const = 0;
+    virtual std::span<const Halvex::Inventory::InventoryItemPtr> GetCostForLevel(std::int32_t level) const = 0;
     // Pays the next level's cost and goes up one level; false at the maximum
     // level or when the inventory cannot pay (nothing changes then).
     virtual bool TryUpgrade() = 0;

@@ -21,21 +21,22 @@ Platform::Reactive::ObservablePtr<bool> ILevelUpgradeExtensions::IsMaxLevel(cons
     });
 }
 
-Platform::Reactive::ObservablePtr<std::vector<Inventory::InventoryItemPtr>>
+Platform::Reactive::ObservablePtr<std::vector<Halvex::Inventory::InventoryItemPtr>>
 ILevelUpgradeExtensions::GetCostForNextLevel(const LevelUpgradePtr& levelUpgrade) {
     Require(levelUpgrade);
     return Platform::Reactive::CombineLatest(levelUpgrade->CurrentLevel(), levelUpgrade->MaxLevel(),
                                              [levelUpgrade](std::int32_t level, std::int32_t maxLevel) {
                                                  if (level >= maxLevel)
-                                                     return std::vector<Inventory::InventoryItemPtr>();
+                                                     return std::vector<Halvex::Inventory::InventoryItemPtr>();
                                                  auto cost = levelUpgrade->GetCostForLevel(level + 1);
-                                                 return std::vector<Inventory::InventoryItemPtr>(cost.begin(),
-                                                                                                 cost.end());
+                                                 return std::vector<Halvex::Inventory::InventoryItemPtr>(cost.begin(),
+                                                                                                         cost.end());
                                              });
 }
 
 Platform::Reactive::ObservablePtr<bool> ILevelUpgradeExtensions::CanAfford(
-    const LevelUpgradePtr& levelUpgrade, std::shared_ptr<Inventory::IReadOnlyInventoryItemCollection> inventory) {
+    const LevelUpgradePtr& levelUpgrade,
+    std::shared_ptr<Halvex::Inventory::IReadOnlyInventoryItemCollection> inventory) {
     Require(levelUpgrade);
     if (!inventory) throw Platform::Runtime::ArgumentNullException("inventory");
     return Platform::Reactive::Select(levelUpgrade->CurrentLevel(),

@@ -17,12 +17,13 @@ struct ILevelUpgradeExtensions {
     static Platform::Reactive::ObservablePtr<bool> IsMaxLevel(const LevelUpgradePtr& levelUpgrade);
     // The cost of the level after the current one, or an empty list at the
     // maximum level, whenever the level or the maximum changes.
-    static Platform::Reactive::ObservablePtr<std::vector<Inventory::InventoryItemPtr>> GetCostForNextLevel(
+    static Platform::Reactive::ObservablePtr<std::vector<Halvex::Inventory::InventoryItemPtr>> GetCostForNextLevel(
         const LevelUpgradePtr& levelUpgrade);
     // Each level mapped to whether the inventory can pay the cost of that
     // level (the one already reached; TryUpgrade charges the next one).
     static Platform::Reactive::ObservablePtr<bool> CanAfford(
-        const LevelUpgradePtr& levelUpgrade, std::shared_ptr<Inventory::IReadOnlyInventoryItemCollection> inventory);
+        const LevelUpgradePtr& levelUpgrade,
+        std::shared_ptr<Halvex::Inventory::IReadOnlyInventoryItemCollection> inventory);
 };
 
 }  // namespace Halvex::Cragwight::LevelUpgrades

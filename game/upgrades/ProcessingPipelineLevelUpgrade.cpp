@@ -33,7 +33,7 @@ std::int32_t ClampSavedLevel(const std::string& id, std::int32_t level, std::int
 
 ProcessingPipelineLevelUpgrade::ProcessingPipelineLevelUpgrade(
     std::string id, std::int32_t level, std::shared_ptr<const ProcessingPipelineLevelUpgradeConfig> config,
-    std::shared_ptr<Inventory::IInventoryItemCollection> inventory, BigNumberPipelinesById processingPipelines)
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory, BigNumberPipelinesById processingPipelines)
     : config(std::move(config)),
       inventory(std::move(inventory)),
       processingPipelines(std::move(processingPipelines)),
@@ -49,7 +49,8 @@ ProcessingPipelineLevelUpgrade::ProcessingPipelineLevelUpgrade(
         std::make_shared<Platform::Reactive::ReactiveProperty<std::int32_t>>(ClampSavedLevel(this->id, level, last));
 }
 
-std::span<const Inventory::InventoryItemPtr> ProcessingPipelineLevelUpgrade::GetCostForLevel(std::int32_t level) const {
+std::span<const Halvex::Inventory::InventoryItemPtr> ProcessingPipelineLevelUpgrade::GetCostForLevel(
+    std::int32_t level) const {
     if (level < 0 || level > maxLevel->CurrentValue()) {
         throw Platform::Runtime::ArgumentOutOfRangeException("level");
     }

@@ -29,13 +29,13 @@ class ProcessingPipelineLevelUpgrade final : public ILevelUpgrade,
 public:
     ProcessingPipelineLevelUpgrade(std::string id, std::int32_t level,
                                    std::shared_ptr<const ProcessingPipelineLevelUpgradeConfig> config,
-                                   std::shared_ptr<Inventory::IInventoryItemCollection> inventory,
+                                   std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory,
                                    BigNumberPipelinesById processingPipelines);
 
     const std::string& Id() const override { return id; }
     Platform::Reactive::ReadOnlyReactivePropertyPtr<std::int32_t> CurrentLevel() const override { return currentLevel; }
     Platform::Reactive::ReadOnlyReactivePropertyPtr<std::int32_t> MaxLevel() const override { return maxLevel; }
-    std::span<const Inventory::InventoryItemPtr> GetCostForLevel(std::int32_t level) const override;
+    std::span<const Halvex::Inventory::InventoryItemPtr> GetCostForLevel(std::int32_t level) const override;
     bool TryUpgrade() override;
     void Reset() override;
 
@@ -48,7 +48,7 @@ public:
 
 private:
     std::shared_ptr<const ProcessingPipelineLevelUpgradeConfig> config;
-    std::shared_ptr<Inventory::IInventoryItemCollection> inventory;
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory;
     BigNumberPipelinesById processingPipelines;
     std::shared_ptr<Platform::Reactive::ReactiveProperty<std::int32_t>> currentLevel;
     std::shared_ptr<Platform::Reactive::ReactiveProperty<std::int32_t>> maxLevel;

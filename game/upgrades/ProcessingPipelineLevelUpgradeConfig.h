@@ -31,7 +31,7 @@ public:
     struct Level {
         std::vector<BigNumber> Values;
         // The price of reaching this level; the cost of level 0 is never charged.
-        Inventory::SerializableInventoryItemCollection Cost;
+        Halvex::Inventory::SerializableInventoryItemCollection Cost;
 
         void Read(Platform::Assets::FieldReader& reader);
     };

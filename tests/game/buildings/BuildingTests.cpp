@@ -74,8 +74,8 @@ protected:
     std::shared_ptr<RecordingSceneLoader> buildingPopUp = std::make_shared<RecordingSceneLoader>();
     std::shared_ptr<BuildingFactory> factory = std::make_shared<BuildingFactory>();
     Levels::Testing::LevelTestHarness levels;
-    std::shared_ptr<Inventory::InventoryItemCollection> inventory =
-        std::make_shared<Inventory::InventoryItemCollection>();
+    std::shared_ptr<Halvex::Inventory::InventoryItemCollection> inventory =
+        std::make_shared<Halvex::Inventory::InventoryItemCollection>();
     std::shared_ptr<BuildingCollectionController> controller;
 };
 
@@ -203,15 +203,15 @@ protected:
     std::shared_ptr<Platform::Reactive::ReactiveProperty<float>> rate =
         std::make_shared<Platform::Reactive::ReactiveProperty<float>>(2.5f);
     Platform::Reactive::DisposablePtr rateHandle;
-    std::shared_ptr<Inventory::InventoryItemCollection> inventory =
-        std::make_shared<Inventory::InventoryItemCollection>();
+    std::shared_ptr<Halvex::Inventory::InventoryItemCollection> inventory =
+        std::make_shared<Halvex::Inventory::InventoryItemCollection>();
     std::shared_ptr<IdleCurrencyProducer> producer;
 };
 
 TEST_F(IdleCurrencyProducerTest, ALongFrameAddsSeveralUnitsOneByOneAndKeepsTheRemainder) {
     std::vector<int> adds;
-    auto subscription = inventory->ObserveAdd()->Subscribe([&](const Inventory::InventoryItemEvent& event) {
-        auto stack = std::dynamic_pointer_cast<const Inventory::IStackableInventoryItem<std::int32_t>>(event.Item);
+    auto subscription = inventory->ObserveAdd()->Subscribe([&](const Halvex::Inventory::InventoryItemEvent& event) {
+        auto stack = std::dynamic_pointer_cast<const Halvex::Inventory::IStackableInventoryItem<std::int32_t>>(event.Item);
         adds.push_back(stack ? stack->Amount() : -1);
     });
     producer->Tick(1.0f);

@@ -62,7 +62,7 @@ protected:
             auto config = std::make_shared<CharacterConfig>();
             config->Id = id;
             config->ProductionTimeMutliplier = std::string(id) == "Miner" ? 1.5f : 0.8f;
-            config->Cost = Inventory::SerializableInventoryItemCollection({}, {{"currency-1", 25}}, {}, {});
+            config->Cost = Halvex::Inventory::SerializableInventoryItemCollection({}, {{"currency-1", 25}}, {}, {});
             configs.TryAdd(std::string(id), config);
         }
         inventory->Add<std::int32_t>("currency-1", 100, std::nullopt);
@@ -90,8 +90,8 @@ protected:
     Platform::Reactive::DisposablePtr capacityHandle;
     FloatPipelinesById pipelines;
     CharacterConfigsById configs;
-    std::shared_ptr<Inventory::InventoryItemCollection> inventory =
-        std::make_shared<Inventory::InventoryItemCollection>();
+    std::shared_ptr<Halvex::Inventory::InventoryItemCollection> inventory =
+        std::make_shared<Halvex::Inventory::InventoryItemCollection>();
     std::shared_ptr<FakeFactory> factory = std::make_shared<FakeFactory>();
     std::shared_ptr<ActionQueues::SequentialActionQueue> queue =
         std::make_shared<ActionQueues::SequentialActionQueue>();

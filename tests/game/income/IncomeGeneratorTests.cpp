@@ -42,8 +42,8 @@ protected:
     std::shared_ptr<Pipeline> frequency = std::make_shared<Pipeline>();
     Platform::Reactive::DisposablePtr incomeHandle;
     Platform::Reactive::DisposablePtr frequencyHandle;
-    std::shared_ptr<Inventory::InventoryItemCollection> inventory =
-        std::make_shared<Inventory::InventoryItemCollection>();
+    std::shared_ptr<Halvex::Inventory::InventoryItemCollection> inventory =
+        std::make_shared<Halvex::Inventory::InventoryItemCollection>();
     std::shared_ptr<IncomeGenerator> generator;
     std::vector<BigNumber> paid;
     Platform::Reactive::DisposablePtr payments;

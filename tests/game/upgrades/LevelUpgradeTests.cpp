@@ -59,8 +59,8 @@ protected:
     std::shared_ptr<Platform::Engine::CaptureLogSink> log = std::make_shared<Platform::Engine::CaptureLogSink>();
     Platform::Assets::AssetDatabase database;
     std::shared_ptr<Config> config;
-    std::shared_ptr<Inventory::InventoryItemCollection> inventory =
-        std::make_shared<Inventory::InventoryItemCollection>();
+    std::shared_ptr<Halvex::Inventory::InventoryItemCollection> inventory =
+        std::make_shared<Halvex::Inventory::InventoryItemCollection>();
     std::shared_ptr<Pipeline> income = std::make_shared<Pipeline>();
     std::shared_ptr<Pipeline> frequency = std::make_shared<Pipeline>();
     BigNumberPipelinesById pipelines;
@@ -94,10 +94,10 @@ TEST_F(LevelUpgradeTest, TheMaximumLevelChargesNothingAndHasNoNextCost) {
     EXPECT_EQ(Coins(), BigNumber(100));
     EXPECT_EQ(income->Process(BigNumber(0)), BigNumber(5, 1));
 
-    std::vector<std::vector<Inventory::InventoryItemPtr>> costs;
+    std::vector<std::vector<Halvex::Inventory::InventoryItemPtr>> costs;
     std::vector<bool> atMax;
     auto a = ILevelUpgradeExtensions::GetCostForNextLevel(upgrade)->Subscribe(
-        [&](const std::vector<Inventory::InventoryItemPtr>& cost) { costs.push_back(cost); });
+        [&](const std::vector<Halvex::Inventory::InventoryItemPtr>& cost) { costs.push_back(cost); });
     auto b = ILevelUpgradeExtensions::IsMaxLevel(upgrade)->Subscribe([&](bool value) { atMax.push_back(value); });
     upgrade->Reset();
     EXPECT_EQ(upgrade->CurrentLevel()->Value(), 0);
