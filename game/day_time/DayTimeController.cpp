@@ -8,14 +8,21 @@
 namespace Halvex::Cragwight::DayTime {
 
 DayTimeController::DayTimeController(std::shared_ptr<const DayTimeConfig> config, LevelControllerView levelController)
-    : levelController(std::move(levelController)), config(std::move(config)) {
+    : levelControllerView(std::move(levelController)), config(std::move(config)) {
     if (!this->config) throw Platform::Runtime::ArgumentNullException("config");
-    if (!this->levelController) throw Platform::Runtime::ArgumentNullException("levelController");
+    if (!levelControllerView) throw Platform::Runtime::ArgumentNullException("levelController");
+}
+
+Levels::LevelControllerPtr DayTimeController::CurrentLevelController() const {
+    if (levelControllerView) return levelControllerView->Value();
+    return levelController.lock();
 }
 
 void DayTimeController::Initialize() {
-    Levels::LevelControllerPtr level = levelController->Value();
+    Levels::LevelControllerPtr level = CurrentLevelController();
     if (!level) throw Platform::Runtime::NullReferenceException("The day-time controller has no level controller");
+    levelController = level;
+    levelControllerView.reset();
     disposables.Add(level->OnResetLevel()->Subscribe([this](int) {
         isDay->SetValue(true);
         phaseProgress->SetValue(0.0f);
@@ -27,7 +34,7 @@ void DayTimeController::Dispose() {
 }
 
 void DayTimeController::Tick(float deltaTimeInSeconds) {
-    Levels::LevelControllerPtr level = levelController->Value();
+    Levels::LevelControllerPtr level = CurrentLevelController();
     if (!level || level->HasLost()->Value()) return;
     if (isDay->CurrentValue()) {
         const float progress = phaseProgress->CurrentValue() + deltaTimeInSeconds / config->DayDurationSeconds;

@@ -19,7 +19,9 @@ namespace Halvex::Cragwight::DayTime {
 // level is lost; every level reset starts a fresh day.
 //
 // The level controller is made after this object, so it is reached through
-// the container's live view of its binding and read when needed.
+// the container's live view of its binding. Initialize takes it from the view
+// and keeps it weakly from then on: the level controller holds this
+// controller, and the two would otherwise keep each other alive.
 class DayTimeController final : public IDayTimeController,
                                 public Ticks::ITickable,
                                 public IInitializable,
@@ -35,8 +37,8 @@ public:
         return phaseProgressView;
     }
 
-    // Subscribes to the resets of the level controller held now: each sets
-    // IsDay, then the progress to 0.
+    // Subscribes to the resets of the level controller the view holds now:
+    // each sets IsDay, then the progress to 0.
     void Initialize() override;
     void Dispose() override;
     void Tick(float deltaTimeInSeconds) override;
@@ -49,7 +51,10 @@ public:
 private:
     void SetPhase(bool day);
 
-    LevelControllerView levelController;
+    Levels::LevelControllerPtr CurrentLevelController() const;
+
+    LevelControllerView levelControllerView;
+    std::weak_ptr<Levels::ILevelController> levelController;
     Platform::Reactive::CompositeDisposable disposables;
     std::shared_ptr<const DayTimeConfig> config;
     std::shared_ptr<Platform::Reactive::ReactiveProperty<bool>> isDay =

@@ -19,6 +19,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "tests/game/fixture/RecordingSceneLoader.h"
 #include "tests/game/fixture/ScriptedRandom.h"
+#include "tests/game/fixture/StandInBase.h"
 
 namespace Halvex::Cragwight::Levels::Testing {
 
@@ -28,14 +29,7 @@ using Platform::Engine::Vector2;
 // levels built in code: every wave of level n holds (wave index + 1)
 // monsters of kind "A" times `waveScale`, so a count tells which wave spawned.
 struct LevelTestHarness {
-    class Base final : public Attacks::IAttackTarget {
-    public:
-        Health::HealthControllerPtr health = std::make_shared<Health::HealthController>(100);
-        Vector2 Position() const override { return {0, 5}; }
-        Vector2 Velocity() const override { return {}; }
-        Attacks::AttackTargetType Type() const override { return Attacks::AttackTargetType::Player; }
-        const Health::HealthControllerPtr& HealthController() const override { return health; }
-    };
+    using Base = Cragwight::Testing::StandInBase;
 
     struct Settings {
         // The number of waves of each level config (index 0 included).
@@ -91,6 +85,10 @@ struct LevelTestHarness {
             settings.savedLevel);
         levelView->SetValue(level);
     }
+
+    // The view would keep the level controller (which holds the day-time
+    // controller that holds the view) alive when Initialize never ran.
+    ~LevelTestHarness() { levelView->SetValue(nullptr); }
 
     // The start-up's order: the day-time controller is bound (and so
     // initialized) before the level controller.

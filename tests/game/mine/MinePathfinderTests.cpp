@@ -8,6 +8,7 @@
 #include "game/mine/MinePathfinder.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Random.h"
+#include "tests/game/mine/AllocationCounter.h"
 #include "tests/game/mine/FakeMine.h"
 #include "tests/game/mine/ReferencePathSearch.h"
 
@@ -122,7 +123,18 @@ TEST_F(MinePathfinderTests, FindsTheReferencePathsOnRandomGridsAndReusesItsNodes
     };
     searches();
     const std::size_t made = pathfinder.NodeCount();
-    searches();
+    std::size_t allocations = 0;
+    {
+        AllocationCounter counter;
+        for (int x = 0; x < 10; ++x) {
+            const IMinePathfinder::Path* path = pathfinder.FindPath({0, 0}, {x, -9});
+            pathfinder.ReturnPath(path);
+        }
+        allocations = counter.Count();
+    }
+    if (AllocationCounter::IsAvailable()) {
+        EXPECT_EQ(allocations, 0u);
+    }
     EXPECT_EQ(pathfinder.NodeCount(), made);
     EXPECT_EQ(pathfinder.PooledNodeCount(), made);
 }

@@ -8,20 +8,14 @@
 #include "game/defence/enemies/EnemyFactory.h"
 #include "game/defence/health/HealthController.h"
 #include "game/ids/InjectionIds.h"
+#include "tests/game/fixture/StandInBase.h"
 
 namespace Halvex::Cragwight::Enemies {
 namespace {
 
 using Platform::Engine::Vector2;
 
-class Base final : public Attacks::IAttackTarget {
-public:
-    Health::HealthControllerPtr health = std::make_shared<Health::HealthController>(100);
-    Vector2 Position() const override { return {0, 5}; }
-    Vector2 Velocity() const override { return {}; }
-    Attacks::AttackTargetType Type() const override { return Attacks::AttackTargetType::Player; }
-    const Health::HealthControllerPtr& HealthController() const override { return health; }
-};
+using Base = Testing::StandInBase;
 
 std::shared_ptr<EnemyConfig> Fast() {
     auto config = std::make_shared<EnemyConfig>();
