@@ -211,7 +211,8 @@ protected:
 TEST_F(IdleCurrencyProducerTest, ALongFrameAddsSeveralUnitsOneByOneAndKeepsTheRemainder) {
     std::vector<int> adds;
     auto subscription = inventory->ObserveAdd()->Subscribe([&](const Halvex::Inventory::InventoryItemEvent& event) {
-        auto stack = std::dynamic_pointer_cast<const Halvex::Inventory::IStackableInventoryItem<std::int32_t>>(event.Item);
+        auto stack =
+            std::dynamic_pointer_cast<const Halvex::Inventory::IStackableInventoryItem<std::int32_t>>(event.Item);
         adds.push_back(stack ? stack->Amount() : -1);
     });
     producer->Tick(1.0f);
