@@ -50,8 +50,8 @@ CharacterSpawner::CharacterSpawner(const FloatPipelinesById& processingPipelines
 
     // A capacity grows with every building; its float is saturated, never
     // wrapped, on the way to an int.
-    capacityValue = ProcessingPipelines::GetReadOnlyReactiveProperty(
-        GetPipeline(processingPipelines, ProcessingPipelineIds::CharacterProductionCapacity), 0.0f);
+    capacityPipeline = GetPipeline(processingPipelines, ProcessingPipelineIds::CharacterProductionCapacity);
+    capacityValue = ProcessingPipelines::GetReadOnlyReactiveProperty(capacityPipeline, 0.0f);
     characterCapacity = std::make_shared<ReadOnlyReactiveProperty<std::int32_t>>(
         Platform::Reactive::Select(capacityValue,
                                    [](float value) { return Platform::Runtime::SaturateToInt32(value); }),

@@ -103,7 +103,9 @@ private:
     Platform::Reactive::CompositeDisposable disposables;
     CharacterConfigsById characterConfigs;
     std::vector<std::shared_ptr<CharacterConfig>> availableCharacterConfigs;
-    // The pipeline's value, which the int capacity follows.
+    // The capacity pipeline and its value, which the int capacity follows.
+    // The pipeline is held so that it outlives the value that watches it.
+    std::shared_ptr<ProcessingPipelines::IProcessingPipeline<float>> capacityPipeline;
     std::shared_ptr<Platform::Reactive::ReadOnlyReactiveProperty<float>> capacityValue;
     std::shared_ptr<Platform::Reactive::ReadOnlyReactiveProperty<std::int32_t>> characterCapacity;
     std::shared_ptr<Platform::Reactive::ReadOnlyReactiveProperty<bool>> canSpawnCharacter;

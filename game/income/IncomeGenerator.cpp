@@ -13,11 +13,15 @@ IncomeGenerator::IncomeGenerator(std::string id, LevelUpgrades::LevelUpgradePtr 
                                  std::shared_ptr<Pipeline> incomePipeline,
                                  std::shared_ptr<Pipeline> incomeFrequencyPipeline,
                                  std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory)
-    : inventory(std::move(inventory)), id(std::move(id)), levelUpgrade(std::move(levelUpgrade)) {
+    : inventory(std::move(inventory)),
+      id(std::move(id)),
+      levelUpgrade(std::move(levelUpgrade)),
+      incomePipeline(std::move(incomePipeline)),
+      incomeFrequencyPipeline(std::move(incomeFrequencyPipeline)) {
     if (!this->inventory) throw Platform::Runtime::ArgumentNullException("inventory");
-    incomePerTick = ProcessingPipelines::GetReadOnlyReactiveProperty(std::move(incomePipeline), BigNumber::Zero());
+    incomePerTick = ProcessingPipelines::GetReadOnlyReactiveProperty(this->incomePipeline, BigNumber::Zero());
     incomeTicksPerSecond =
-        ProcessingPipelines::GetReadOnlyReactiveProperty(std::move(incomeFrequencyPipeline), BigNumber::Zero());
+        ProcessingPipelines::GetReadOnlyReactiveProperty(this->incomeFrequencyPipeline, BigNumber::Zero());
 }
 
 void IncomeGenerator::Tick(float deltaTimeInSeconds) {

@@ -44,6 +44,9 @@ private:
     std::string id;
     LevelUpgrades::LevelUpgradePtr levelUpgrade;
     Platform::Runtime::TimeSpan timeSinceLastIncomeTick;
+    // Held so that they outlive the values that watch them.
+    std::shared_ptr<Pipeline> incomePipeline;
+    std::shared_ptr<Pipeline> incomeFrequencyPipeline;
     std::shared_ptr<Platform::Reactive::Subject<BigNumber>> onIncomeTick =
         std::make_shared<Platform::Reactive::Subject<BigNumber>>();
     std::shared_ptr<Platform::Reactive::ReadOnlyReactiveProperty<BigNumber>> incomePerTick;

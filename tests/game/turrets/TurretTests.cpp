@@ -37,9 +37,11 @@ constexpr const char* Configs = R"([
 // shot before the real factory makes it.
 class RecordingProjectiles final : public ProjectileFactory {
 public:
+    // The source by address: holding it would tie the turret to its own
+    // projectile factory.
     struct Shot {
         Vector2 from;
-        std::shared_ptr<Attacks::IAttackSource> source;
+        const Attacks::IAttackSource* source;
     };
     using ProjectileFactory::Create;
     Attacks::AttackProjectilePtr Create(Vector2 position, Vector2 velocity,
@@ -50,7 +52,7 @@ public:
     Attacks::AttackProjectilePtr Create(Vector2 position, Vector2 velocity,
                                         std::shared_ptr<Attacks::IAttackSource> source,
                                         Platform::Reactive::DisposablePtr& handle) override {
-        shots.push_back({position, source});
+        shots.push_back({position, source.get()});
         return inner->Create(position, velocity, std::move(source), handle);
     }
     std::shared_ptr<Attacks::AttackProjectileFactory> inner;
@@ -154,7 +156,7 @@ TEST_F(TurretTest, ATurretShootsTheNearestLiveMonsterAndNeverThePlayer) {
     // 16.97 away against 24; the monsters have fallen since.
     EXPECT_EQ(turret->AttackController()->Target()->Position().x, -6.0f);
     ASSERT_EQ(projectiles->shots.size(), 1u);
-    EXPECT_EQ(projectiles->shots[0].source, turret);
+    EXPECT_EQ(projectiles->shots[0].source, turret.get());
     EXPECT_EQ(projectiles->shots[0].from, (Vector2{6, 6}));  // no muzzle yet: the slot's position
 }
 
@@ -186,7 +188,7 @@ TEST_F(TurretTest, ALevelResetEmptiesEverySlotAndATurretBuiltAgainFiresFromItsNe
     TickAll(0.25f);
     ASSERT_EQ(projectiles->shots.size(), 1u);
     EXPECT_EQ(projectiles->shots[0].from, (Vector2{-5.5f, 10.5f}));
-    EXPECT_EQ(projectiles->shots[0].source, turret);
+    EXPECT_EQ(projectiles->shots[0].source, turret.get());
 }
 
 TEST_F(TurretTest, APooledTurretDoesNothing) {
