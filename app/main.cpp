@@ -39,8 +39,8 @@ constexpr const char* Usage =
     "                 [--screenshot FILE]\n"
     "  --window        play in a desktop window (the default where there is a display)\n"
     "  --headless      run without a window (the default where there is none)\n"
-    "  --seconds S     game seconds to simulate after start-up (default 0)\n"
-    "  --frame-time T  seconds per frame (default 1/60)\n"
+    "  --seconds S     game seconds to simulate after start-up, 0 to 315360000 (default 0)\n"
+    "  --frame-time T  seconds per frame, 0.0001 to 10 (default 1/60)\n"
     "  --seed N        random seed of the run (default 0)\n"
     "  --data-dir DIR  folder for the save file, preferences and SDK logs\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
@@ -50,6 +50,13 @@ constexpr const char* Usage =
 // Start-up gets this much game time before the program gives up: the
 // timeout, a retry's wait and a second full run.
 constexpr double StartUpLimitSeconds = 120.0;
+
+// The bounds keep every frame count (game seconds over the frame time) far
+// inside a 64-bit integer: at most 3.2e12 simulated frames, 1.2e6 for
+// start-up.
+constexpr float MinFrameTime = 1e-4f;
+constexpr float MaxFrameTime = 10.0f;
+constexpr double MaxSeconds = 10.0 * 365 * 24 * 60 * 60;  // ten years
 
 struct Options {
     std::optional<bool> headless;  // unset: a window where there is a display
@@ -91,14 +98,15 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
             if (!value(text) || text.empty()) return {std::nullopt, "--screenshot needs a file"};
             options.screenshot = std::string(text);
         } else if (argument == "--seconds") {
-            if (!value(text) || !ParseNumber(text, options.seconds) || !std::isfinite(options.seconds) ||
-                options.seconds < 0) {
-                return {std::nullopt, "--seconds needs a number of seconds, 0 or more"};
+            // Written so that NaN fails the test as well.
+            if (!value(text) || !ParseNumber(text, options.seconds) ||
+                !(options.seconds >= 0 && options.seconds <= MaxSeconds)) {
+                return {std::nullopt, "--seconds needs a number of seconds from 0 to 315360000 (ten years)"};
             }
         } else if (argument == "--frame-time") {
-            if (!value(text) || !ParseNumber(text, options.frameTime) || !std::isfinite(options.frameTime) ||
-                options.frameTime <= 0 || options.frameTime > 10) {
-                return {std::nullopt, "--frame-time needs a number of seconds above 0 and at most 10"};
+            if (!value(text) || !ParseNumber(text, options.frameTime) ||
+                !(options.frameTime >= MinFrameTime && options.frameTime <= MaxFrameTime)) {
+                return {std::nullopt, "--frame-time needs a number of seconds from 0.0001 to 10"};
             }
         } else if (argument == "--seed") {
             if (!value(text) || !ParseNumber(text, options.seed)) {
@@ -138,7 +146,11 @@ int StepHeadless(Platform::Engine::Engine& engine, Halvex::Cragwight::App::Start
 }
 
 int Run(const Options& options) {
-    const bool headless = options.headless.value_or(!Platform::Engine::Sdl::SdlWindow::DisplayAvailable());
+    // Only the automatic choice probes for a display: a chosen mode starts no
+    // video system for nothing (the probe connects to a display if there is
+    // one).
+    const bool headless =
+        options.headless.has_value() ? *options.headless : !Platform::Engine::Sdl::SdlWindow::DisplayAvailable();
     Platform::Engine::Engine engine;
     if (options.dataDirectory) {
         std::error_code error;
@@ -194,15 +206,23 @@ int Run(const Options& options) {
         urls.SetLauncher(urls.XdgOpenLauncher());
         Platform::Engine::Clipboard::Of(engine).SetSystemSink(
             [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+        std::optional<Platform::Engine::Sdl::SdlWindow> window;
         try {
-            Platform::Engine::Sdl::SdlWindow window;
-            result = Platform::Engine::Sdl::Run(
-                engine, window, renderer,
-                Platform::Engine::Sdl::RunOptions{
-                    .maxFrames = 0, .keepRunning = {}, .screenshotPath = options.screenshot});
+            window.emplace();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "cragwight: cannot open a window (%s); use --headless\n", error.what());
-            result = 1;
+            result = 2;
+        }
+        if (window) {
+            try {
+                result = Platform::Engine::Sdl::Run(
+                    engine, *window, renderer,
+                    Platform::Engine::Sdl::RunOptions{
+                        .maxFrames = 0, .keepRunning = {}, .screenshotPath = options.screenshot});
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "cragwight: the window run failed: %s\n", error.what());
+                result = 1;
+            }
         }
     }
     Platform::Engine::ApplicationQuit::Of(engine).Quit();

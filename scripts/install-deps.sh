@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  libssl-dev
   libsdl2-dev
   libfreetype-dev libpng-dev fonts-dejavu-core
   clang-format

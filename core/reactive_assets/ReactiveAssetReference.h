@@ -40,6 +40,9 @@ public:
     explicit ReactiveAssetReference(std::shared_ptr<ReadOnlyReactiveAsset<>> asset) : asset(std::move(asset)) {}
     ReactiveAssetReference(const ReactiveAssetReference&) = delete;
     ReactiveAssetReference& operator=(const ReactiveAssetReference&) = delete;
+    ~ReactiveAssetReference() override {
+        if (streamSubscription) streamSubscription->Dispose();
+    }
 
     Held<V> Value() const override {
         if (asset) return asset->template GetValue<V>();
@@ -66,10 +69,14 @@ public:
     }
 
     // Calls Set with every value the stream emits until the returned
-    // subscription is disposed. The reference must outlive the subscription.
+    // subscription is disposed, the reference follows another stream, or the
+    // reference is destroyed: the subscription writes through `this`, so it
+    // never outlives the reference.
     Platform::Reactive::DisposablePtr Set(const Platform::Reactive::ObservablePtr<Held<V>>& values) {
         if (!values) throw Platform::Runtime::ArgumentNullException("values");
-        return values->Subscribe([this](const Held<V>& value) { Set(value); });
+        if (streamSubscription) streamSubscription->Dispose();
+        streamSubscription = values->Subscribe([this](const Held<V>& value) { Set(value); });
+        return streamSubscription;
     }
 
     // Editor validation: an assigned asset whose content cannot be used as a
@@ -121,6 +128,7 @@ private:
     std::shared_ptr<ReadOnlyReactiveAsset<>> asset;
     Held<V> defaultValue = Boxing<V>::Default();
     mutable std::unique_ptr<Platform::Reactive::ReactiveProperty<Held<V>>> nonAssetValue;
+    Platform::Reactive::DisposablePtr streamSubscription;
 };
 
 }  // namespace Halvex::ReactiveAssets

@@ -1,11 +1,10 @@
 #include "game/levels/ILevelControllerExtensions.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "core/extensions/ArrayExtensions.h"
 #include "platform/reactive/Observable.h"
+#include "platform/runtime/Saturating.h"
 
 namespace Halvex::Cragwight::Levels {
 
@@ -29,7 +28,7 @@ const NightWaveConfig& ILevelControllerExtensions::GetCurrentNightWave(const ILe
 int ILevelControllerExtensions::GetTotalMonsterCount(const ILevelController& levelController) {
     std::int64_t total = 0;
     for (const EnemySpawnConfig& spawn : GetCurrentNightWave(levelController).EnemySpawns) total += spawn.SpawnCount;
-    return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+    return Platform::Runtime::SaturateToInt32(total);
 }
 
 Platform::Reactive::ObservablePtr<Platform::Runtime::Unit> ILevelControllerExtensions::OnLevelEnd(

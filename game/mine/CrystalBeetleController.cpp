@@ -6,8 +6,8 @@
 #include "game/defence/health/HealthController.h"
 #include "platform/engine/RandomSource.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Saturating.h"
 #include "platform/runtime/TimeSpan.h"
-#include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 
 namespace Halvex::Cragwight::Mine {
@@ -16,16 +16,6 @@ namespace {
 
 constexpr const char* NoRewardMessage =
     "Specified argument was out of the range of valid values. (Parameter 'No reward found')";
-
-// Waits in scaled game time on the update, then despawns; a cancelled wait
-// ends quietly (the task reads as cancelled), and so does a wait whose
-// beetle is gone.
-Platform::Tasks::Task<void> DespawnAfter(std::weak_ptr<CrystalBeetleController> beetle,
-                                         Platform::Runtime::TimeSpan wait, Platform::Tasks::CancellationToken token,
-                                         void (*despawn)(CrystalBeetleController&)) {
-    co_await Platform::Tasks::Delay(wait, token);
-    if (auto alive = beetle.lock()) despawn(*alive);
-}
 
 }  // namespace
 
@@ -46,6 +36,7 @@ void CrystalBeetleController::Initialize() {
 
 void CrystalBeetleController::Dispose() {
     CancelDespawnWait();
+    tasks.CancelAll();
     if (auto subscription = std::exchange(healthSubscription, nullptr)) subscription->Dispose();
     if (currentRockTarget) currentRockTarget->SetCrystalBeetle(nullptr);
     disposables.Clear();
@@ -70,18 +61,22 @@ void CrystalBeetleController::OnSpawned(const RockPtr& target) {
     const float seconds = Platform::Engine::RandomSource::Current().Range(config->TimeDespawnBeetleSecondsRange.x,
                                                                           config->TimeDespawnBeetleSecondsRange.y);
     CancelDespawnWait();
-    despawnCts.emplace();
-    DespawnAfter(weak, Platform::Runtime::TimeSpan::FromSeconds(seconds), despawnCts->Token(),
-                 [](CrystalBeetleController& beetle) { beetle.DespawnBeetle(); })
-        .Forget();
+    despawnCts.emplace(Platform::Tasks::CancellationTokenSource::CreateLinkedTokenSource({tasks.Token()}));
+    tasks.Run(DespawnAfter(Platform::Runtime::TimeSpan::FromSeconds(seconds), despawnCts->Token()));
+}
+
+// In scaled game time on the update; a cancelled wait ends quietly.
+Platform::Tasks::Task<void> CrystalBeetleController::DespawnAfter(Platform::Runtime::TimeSpan wait,
+                                                                  Platform::Tasks::CancellationToken token) {
+    co_await Platform::Tasks::Delay(wait, token);
+    DespawnBeetle();
 }
 
 std::shared_ptr<CollectibleGemConfig> CrystalBeetleController::GetReward() {
     std::int64_t total = 0;
     for (const CrystalBeetleConfig::Reward& reward : config->Rewards) total += reward.Weight;
     if (total <= 0) throw Platform::Runtime::ArgumentOutOfRangeException(NoRewardMessage);
-    const int clampedTotal = total > INT32_MAX ? INT32_MAX : static_cast<int>(total);
-    const int r = Platform::Engine::RandomSource::Current().Range(0, clampedTotal);
+    const int r = Platform::Engine::RandomSource::Current().Range(0, Platform::Runtime::SaturateToInt32(total));
     std::int64_t sum = 0;
     for (const CrystalBeetleConfig::Reward& reward : config->Rewards) {
         sum += reward.Weight;

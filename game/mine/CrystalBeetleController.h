@@ -10,7 +10,10 @@
 #include "game/mine/configs/CrystalBeetleConfig.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/runtime/TimeSpan.h"
 #include "platform/tasks/CancellationTokenSource.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
 
 namespace Halvex::Cragwight::Mine {
 
@@ -45,6 +48,8 @@ public:
 private:
     void DespawnBeetle();
     void CancelDespawnWait();
+    Platform::Tasks::Task<void> DespawnAfter(Platform::Runtime::TimeSpan wait,
+                                             Platform::Tasks::CancellationToken token);
 
     Health::HealthControllerPtr health;
     Cell position;
@@ -57,6 +62,8 @@ private:
     std::optional<Platform::Tasks::CancellationTokenSource> despawnCts;
     Platform::Reactive::DisposablePtr healthSubscription;
     RockPtr currentRockTarget;
+    // The despawn wait; last, so it ends before the rest goes.
+    Platform::Tasks::TaskScope tasks;
 };
 
 }  // namespace Halvex::Cragwight::Mine

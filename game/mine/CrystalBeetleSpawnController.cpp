@@ -6,22 +6,9 @@
 #include "platform/engine/RandomSource.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/TimeSpan.h"
-#include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 
 namespace Halvex::Cragwight::Mine {
-
-namespace {
-
-// A wait that ends in a try; a cancelled wait (or one whose controller is
-// gone) ends quietly.
-template <class Then>
-Platform::Tasks::Task<void> WaitThen(Platform::Tasks::Task<void> wait, Then then) {
-    co_await std::move(wait);
-    then();
-}
-
-}  // namespace
 
 CrystalBeetleSpawnController::CrystalBeetleSpawnController(std::shared_ptr<const CrystalBeetleConfig> config,
                                                            CrystalBeetleControllerPtr beetleController,
@@ -51,6 +38,7 @@ void CrystalBeetleSpawnController::Initialize() {
 
 void CrystalBeetleSpawnController::Dispose() {
     CancelSpawnWait();
+    tasks.CancelAll();
     ReleaseDespawnSubscription();
     if (auto subscription = std::exchange(resetSubscription, nullptr)) subscription->Dispose();
 }
@@ -64,19 +52,19 @@ void CrystalBeetleSpawnController::SpawnBeetleAfterDelay(After after) {
         return;
     }
     CancelSpawnWait();
-    spawnBeetleCts.emplace();
+    spawnBeetleCts.emplace(Platform::Tasks::CancellationTokenSource::CreateLinkedTokenSource({tasks.Token()}));
     Platform::Tasks::CancellationToken token = spawnBeetleCts->Token();
     // After a failed try a delay of 0 or less still waits for the next frame.
-    Platform::Tasks::Task<void> wait = delay > Platform::Runtime::TimeSpan::Zero()
-                                           ? Platform::Tasks::Delay(delay, token)
-                                           : Platform::Tasks::NextFrame(Platform::Tasks::FramePhase::Update, token);
-    std::weak_ptr<CrystalBeetleSpawnController> weak = weak_from_this();
-    WaitThen(std::move(wait), [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->spawnBeetleCts.reset();
-        self->TrySpawnBeetle();
-    }).Forget();
+    tasks.Run(TrySpawnAfter(delay > Platform::Runtime::TimeSpan::Zero()
+                                ? Platform::Tasks::Delay(delay, token)
+                                : Platform::Tasks::NextFrame(Platform::Engine::FramePhase::Update, token)));
+}
+
+// A cancelled wait ends quietly.
+Platform::Tasks::Task<void> CrystalBeetleSpawnController::TrySpawnAfter(Platform::Tasks::Task<void> wait) {
+    co_await std::move(wait);
+    spawnBeetleCts.reset();
+    TrySpawnBeetle();
 }
 
 void CrystalBeetleSpawnController::TrySpawnBeetle() {

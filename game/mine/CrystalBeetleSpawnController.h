@@ -10,6 +10,8 @@
 #include "game/mine/configs/CrystalBeetleConfig.h"
 #include "platform/reactive/IReadOnlyReactiveProperty.h"
 #include "platform/tasks/CancellationTokenSource.h"
+#include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
 
 namespace Halvex::Cragwight::Mine {
 
@@ -43,6 +45,7 @@ private:
     enum class After { Start, FailedTry };
 
     void SpawnBeetleAfterDelay(After after);
+    Platform::Tasks::Task<void> TrySpawnAfter(Platform::Tasks::Task<void> wait);
     void TrySpawnBeetle();
     RockPtr TryGetTargetRock();
     void CancelSpawnWait();
@@ -57,6 +60,8 @@ private:
     Platform::Reactive::DisposablePtr resetSubscription;
     // Reused by every host choice.
     std::vector<std::pair<float, RockPtr>> candidates;
+    // The spawn wait; last, so it ends before the rest goes.
+    Platform::Tasks::TaskScope tasks;
 };
 
 }  // namespace Halvex::Cragwight::Mine

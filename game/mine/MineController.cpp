@@ -39,9 +39,17 @@ MineController::MineController(std::shared_ptr<RockFactory> rockFactory, std::sh
 
 void MineController::Initialize() {
     disposables.Add(levelController->OnResetLevel()->Subscribe([this](int) {
+        // The queue runs the regeneration after this frame's late update; a
+        // mine gone by then has nothing to regenerate.
+        std::weak_ptr<MineController> weak = weak_from_this();
         presenterActionQueue
             ->Enqueue(
-                [this] { Generate(Levels::ILevelControllerExtensions::GetCurrentLevelConfig(*levelController).Mine); },
+                [weak] {
+                    if (auto mine = weak.lock()) {
+                        mine->Generate(
+                            Levels::ILevelControllerExtensions::GetCurrentLevelConfig(*mine->levelController).Mine);
+                    }
+                },
                 ActionQueuePriorities::LevelTransition::MineReset)
             .Forget();
     }));

@@ -27,7 +27,10 @@ namespace Halvex::Cragwight::Mine {
 // Generation draws, in order: one int per occurrence (its count), then one
 // float per rock in buffer order (the shuffle keys); the rocks are laid out
 // in the shuffled order row by row from the top-left.
-class MineController final : public IMineController, public IInitializable, public Platform::Runtime::IDisposable {
+class MineController final : public IMineController,
+                             public IInitializable,
+                             public Platform::Runtime::IDisposable,
+                             public std::enable_shared_from_this<MineController> {
 public:
     using RockFactory = Factories::IFactory<std::shared_ptr<const RockConfig>, RockPtr>;
     using GemFactory = Factories::IFactory<std::shared_ptr<const CollectibleGemConfig>, Cell, CollectibleGemPtr>;

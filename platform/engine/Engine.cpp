@@ -29,7 +29,7 @@ Engine::~Engine() {
     // The scene goes first, with its hooks, while the engine is still current
     // and its log works; then every wait still pending is abandoned, which
     // tears down the tasks and routines suspended on them.
-    while (!roots.empty()) DestroyNow(*roots.front());
+    while (!roots.Empty()) DestroyNow(roots.At(0));
     ProcessPendingDestroys();
     for (bool any = true; any;) {
         any = false;
@@ -163,7 +163,10 @@ void Engine::Quiesce(Component& component) {
     ++deadSlots;
     if (!component.started) --pendingStarts;
     Invoke(component, &Component::OnDisable);
-    CompactLive();
+    // A pass at every removal would make deactivating or destroying many
+    // components quadratic; the empty slots wait until they are half the
+    // list (or the end of the next pass over it), which the passes skip.
+    if (deadSlots * 2 >= liveComponents.size()) CompactLive();
 }
 
 void Engine::RunStarts() {
@@ -212,16 +215,16 @@ GameObject& Engine::CreateGameObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> object(new GameObject(*this, std::move(name), parent));
     GameObject& created = *object;
     if (parent != nullptr) {
-        parent->children.push_back(std::move(object));
+        parent->children.PushBack(std::move(object));
     } else {
-        roots.push_back(std::move(object));
+        roots.PushBack(std::move(object));
     }
     return created;
 }
 
 std::vector<GameObject*> Engine::RootObjects() const {
     std::vector<GameObject*> result;
-    result.reserve(roots.size());
+    result.reserve(roots.Size());
     for (const auto& root : roots) result.push_back(root.get());
     return result;
 }
@@ -265,16 +268,8 @@ void Engine::DestroyNow(GameObject& object) {
     object.StopRoutines(nullptr);
     CallDestroyHooks(object);
     ExpireSubtree(object);
-    std::unique_ptr<GameObject> owned;
-    if (object.parent != nullptr) {
-        owned = object.parent->DetachChild(object);
-    } else {
-        auto found = std::find_if(roots.begin(), roots.end(), [&](const auto& root) { return root.get() == &object; });
-        if (found != roots.end()) {
-            owned = std::move(*found);
-            roots.erase(found);
-        }
-    }
+    std::unique_ptr<GameObject> owned =
+        object.parent != nullptr ? object.parent->DetachChild(object) : roots.Remove(object);
 }
 
 void Engine::CallDestroyHooks(GameObject& object) {
@@ -285,8 +280,8 @@ void Engine::CallDestroyHooks(GameObject& object) {
         component.destroyed = true;
         if (component.awoken) Invoke(component, &Component::OnDestroy);
     }
-    for (std::size_t i = 0; i < object.children.size(); ++i) {
-        GameObject& child = *object.children[i];
+    for (std::size_t i = 0; i < object.children.Size(); ++i) {
+        GameObject& child = object.children.At(i);
         child.destroying = true;
         child.StopRoutines(nullptr);
         CallDestroyHooks(child);

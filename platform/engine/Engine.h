@@ -99,8 +99,8 @@ public:
     std::vector<GameObject*> RootObjects() const;
     // The roots without a copy, for per-frame walks; index by a live count, as
     // a walk may add roots.
-    std::size_t RootCount() const { return roots.size(); }
-    GameObject& Root(std::size_t index) const { return *roots.at(index); }
+    std::size_t RootCount() const { return roots.Size(); }
+    GameObject& Root(std::size_t index) const { return roots.At(index); }
     // Takes effect at the end of the current frame (between frames: at the end
     // of the next one). Until then the target keeps running and is present.
     void Destroy(GameObject& object);
@@ -178,7 +178,7 @@ private:
     std::function<void()> inputHook;
     std::function<void()> renderHook;
 
-    std::vector<std::unique_ptr<GameObject>> roots;
+    GameObjectList roots;
     std::vector<Component*> liveComponents;  // null slots are removed components
     std::size_t deadSlots = 0;
     int iterating = 0;

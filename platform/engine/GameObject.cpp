@@ -45,8 +45,8 @@ void GameObject::PropagateActive(bool active) {
         }
         if (activeInHierarchy != active) return;
     }
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        GameObject& child = *children[i];
+    for (std::size_t i = 0; i < children.Size(); ++i) {
+        GameObject& child = children.At(i);
         if (child.activeSelf && !child.destroying) child.PropagateActive(active);
         if (activeInHierarchy != active) return;
     }
@@ -58,58 +58,38 @@ void GameObject::SetParent(GameObject* newParent) {
         if (ancestor == this)
             throw Runtime::InvalidOperationException("An object cannot become a child of itself or of its descendants");
     }
-    std::unique_ptr<GameObject> self;
-    if (parent != nullptr) {
-        self = parent->DetachChild(*this);
-    } else {
-        auto found = std::find_if(engine.roots.begin(), engine.roots.end(),
-                                  [this](const auto& root) { return root.get() == this; });
-        self = std::move(*found);
-        engine.roots.erase(found);
-    }
+    std::unique_ptr<GameObject> self = parent != nullptr ? parent->DetachChild(*this) : engine.roots.Remove(*this);
     parent = newParent;
     if (newParent != nullptr) {
-        newParent->children.push_back(std::move(self));
+        newParent->children.PushBack(std::move(self));
     } else {
-        engine.roots.push_back(std::move(self));
+        engine.roots.PushBack(std::move(self));
     }
     PropagateActive(activeSelf && (parent == nullptr || parent->activeInHierarchy));
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
+GameObjectList& GameObject::Siblings() const {
     return parent != nullptr ? parent->children : engine.roots;
 }
 
 std::size_t GameObject::SiblingIndex() const {
-    const auto& siblings = Siblings();
-    auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
-    return static_cast<std::size_t>(found - siblings.begin());
+    return Siblings().IndexOf(*this);
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
-    auto& siblings = Siblings();
+    GameObjectList& siblings = Siblings();
     const std::size_t from = SiblingIndex();
-    const std::size_t to = std::min(index, siblings.size() - 1);
+    const std::size_t to = std::min(index, siblings.Size() - 1);
     if (from == to) return;
-    // Rotating keeps every other sibling's relative order.
-    if (from < to) {
-        std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
-    } else {
-        std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
-    }
+    siblings.Move(from, to);
 }
 
 void GameObject::SetAsLastSibling() {
-    SetSiblingIndex(Siblings().size() - 1);
+    SetSiblingIndex(Siblings().Size() - 1);
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
-    auto found =
-        std::find_if(children.begin(), children.end(), [&](const auto& owned) { return owned.get() == &child; });
-    if (found == children.end()) return nullptr;
-    std::unique_ptr<GameObject> owned = std::move(*found);
-    children.erase(found);
-    return owned;
+    return children.Remove(child);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

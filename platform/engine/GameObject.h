@@ -9,6 +9,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineObject.h"
+#include "platform/engine/GameObjectList.h"
+#include "platform/engine/IncludeInactive.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
@@ -31,8 +33,8 @@ public:
     Engine& GetEngine() const { return engine; }
 
     GameObject* Parent() const { return parent; }
-    std::size_t ChildCount() const { return children.size(); }
-    GameObject& Child(std::size_t index) const { return *children.at(index); }
+    std::size_t ChildCount() const { return children.Size(); }
+    GameObject& Child(std::size_t index) const { return children.At(index); }
     // Moves the object under another parent (null: make it a root) as its last
     // child. Throws InvalidOperationException when the new parent is the
     // object itself or one of its descendants.
@@ -80,10 +82,10 @@ public:
         return found;
     }
     // Depth first, this object first, children in order. Objects inactive in
-    // the hierarchy are skipped unless includeInactive.
+    // the hierarchy are skipped unless IncludeInactive::Yes.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy) return nullptr;
+    T* GetComponentInChildren(IncludeInactive includeInactive = IncludeInactive::No) const {
+        if (includeInactive == IncludeInactive::No && !activeInHierarchy) return nullptr;
         if (auto* match = GetComponent<T>()) return match;
         for (const auto& child : children) {
             if (auto* match = child->GetComponentInChildren<T>(includeInactive)) return match;
@@ -91,16 +93,16 @@ public:
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> GetComponentsInChildren(IncludeInactive includeInactive = IncludeInactive::No) const {
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
     }
     // This object first, then each parent up to the root.
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    T* GetComponentInParent(IncludeInactive includeInactive = IncludeInactive::No) const {
         for (const GameObject* object = this; object != nullptr; object = object->parent) {
-            if (!includeInactive && !object->activeInHierarchy) continue;
+            if (includeInactive == IncludeInactive::No && !object->activeInHierarchy) continue;
             if (auto* match = object->GetComponent<T>()) return match;
         }
         return nullptr;
@@ -109,6 +111,7 @@ public:
 private:
     friend class Engine;
     friend class Component;
+    friend class GameObjectList;
     friend class RoutineRunner;
 
     GameObject(Engine& engine, std::string name, GameObject* parent);
@@ -118,7 +121,7 @@ private:
     void StopRoutines(const Component* owner);  // null: every routine
     void ForgetRoutine(const RoutineRunner* runner);
     std::unique_ptr<GameObject> DetachChild(GameObject& child);
-    std::vector<std::unique_ptr<GameObject>>& Siblings() const;
+    GameObjectList& Siblings() const;
 
     template <class T>
     void AppendComponents(std::vector<T*>& found) const {
@@ -127,8 +130,8 @@ private:
         }
     }
     template <class T>
-    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy) return;
+    void CollectInChildren(std::vector<T*>& found, IncludeInactive includeInactive) const {
+        if (includeInactive == IncludeInactive::No && !activeInHierarchy) return;
         AppendComponents(found);
         for (const auto& child : children) child->CollectInChildren(found, includeInactive);
     }
@@ -136,12 +139,13 @@ private:
     Engine& engine;
     std::string name;
     GameObject* parent = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children;
+    GameObjectList children;
     std::vector<std::unique_ptr<Component>> components;
     std::vector<std::shared_ptr<RoutineRunner>> routines;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroying = false;
+    std::size_t listSlot = 0;  // in the parent's children or the engine's roots
 };
 
 template <class T>
@@ -149,15 +153,15 @@ T* Component::GetComponent() const {
     return owner->GetComponent<T>();
 }
 template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+T* Component::GetComponentInChildren(IncludeInactive includeInactive) const {
     return owner->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> Component::GetComponentsInChildren(IncludeInactive includeInactive) const {
     return owner->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+T* Component::GetComponentInParent(IncludeInactive includeInactive) const {
     return owner->GetComponentInParent<T>(includeInactive);
 }
 

@@ -91,7 +91,8 @@ void PopUpSceneController::UnloadAll(int layer) {
 }
 
 void PopUpSceneController::UnloadAll() {
-    for (std::size_t i = 0; i < popUpStacksByLayer.size(); ++i) UnloadLayer(popUpStacksByLayer[i].second);
+    // Layers that the events add are reached as well.
+    for (auto& entry : popUpStacksByLayer) UnloadLayer(entry.second);
     RecomputeFlags();
 }
 

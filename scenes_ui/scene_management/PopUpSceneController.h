@@ -30,14 +30,14 @@ class PopUpSceneController final : public ISceneController,
                                    public IInitializable,
                                    public Platform::Runtime::IDisposable {
 public:
+    // Given with designated initializers, in this order:
+    //     PopUpSettings{.CanBeClosedWithBackGesture = true, .Layer = 20}
+    // (the order of the former constructor's arguments, so that a positional
+    // PopUpSettings(closable, priority, layer) keeps its meaning).
     struct PopUpSettings {
-        int Layer = 0;
         bool CanBeClosedWithBackGesture = false;
         int LoadPriority = 0;
-
-        PopUpSettings() = default;
-        PopUpSettings(bool canBeClosedWithBackGesture, int loadPriority, int layer)
-            : Layer(layer), CanBeClosedWithBackGesture(canBeClosedWithBackGesture), LoadPriority(loadPriority) {}
+        int Layer = 0;
     };
     using PopUpList = std::vector<std::pair<ScenePtr, PopUpSettings>>;
 
@@ -92,8 +92,9 @@ private:
 
     std::unordered_set<std::string> backgroundScenes;
     std::unordered_map<std::string, PopUpSettings> popUps;
-    // Layers in the order of their first use.
-    std::vector<std::pair<int, Stack>> popUpStacksByLayer;
+    // Layers in the order of their first use. A list, so that a stack stays
+    // where it is while an unload event opens a pop-up on a new layer.
+    std::list<std::pair<int, Stack>> popUpStacksByLayer;
     std::unordered_map<std::string, std::shared_ptr<Platform::Reactive::ReactiveProperty<bool>>> isSceneLoaded;
     std::vector<std::string> flagOrder;
     bool isSetUp = false;

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/engine/RoutineHandle.h"
+#include "platform/engine/Handle.h"
 #include "platform/engine/ui/Color.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/IObservable.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/tweening/Tween.h"
 #include "scenes_ui/ui/TextForm.h"
 #include "scenes_ui/ui/TextViewBase.h"
 
@@ -38,11 +39,14 @@ public:
     }
 
     // Follows the stream: each value's text form goes to the index. The
-    // caller owns the subscription; the view must outlive it.
+    // caller owns the subscription; values that arrive after the view was
+    // destroyed are dropped, so the subscription may outlive the view.
     template <class T>
     Platform::Reactive::DisposablePtr Set(const Platform::Reactive::ObservablePtr<T>& values, int argumentIndex) {
         if (!values) throw Platform::Runtime::ArgumentNullException("text");
-        return values->Subscribe([this, argumentIndex](const T& value) { SetText(ToText(value), argumentIndex); });
+        return values->Subscribe([view = Platform::Engine::Handle<TextView>(this), argumentIndex](const T& value) {
+            if (TextView* live = view.Get()) live->SetText(ToText(value), argumentIndex);
+        });
     }
 
     // Renders the format with `texts` as the whole argument list; the stored
@@ -60,10 +64,11 @@ public:
     Platform::Engine::Color GetColor() const { return GetTextColor(); }
     void SetOpacity(float opacity) { SetTextOpacity(opacity); }
 
-    // Moves the label's colour from its current value to `color` over
-    // `duration` seconds of game time, easing out quadratically. The handle
-    // stops it where it is; it also ends when the object is deactivated.
-    Platform::Engine::RoutineHandle DOColor(Platform::Engine::Color color, float duration);
+    // Moves the label's colour from its value when the tween begins (the next
+    // frame) to `color` over `duration` seconds of game time, eased out-quad:
+    // a tween of the tweening layer (Tweens::ColorTo), so Kill stops it
+    // where it is, and a destroyed label ends it.
+    Platform::Tweening::Tween DOColor(Platform::Engine::Color color, float duration);
 };
 
 }  // namespace Halvex::UI

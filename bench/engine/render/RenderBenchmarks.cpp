@@ -1,9 +1,10 @@
 // One frame of a busy scene drawn off-screen: 2,000 world sprites and 200
 // labels on a 540 x 960 screen. "budget" is the frame time as a fraction of
-// a 60 Hz frame (16.7 ms).
+// a 60 Hz frame (16.7 ms), a plain ratio: 0.38 is 38 % of the frame.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/engine/Engine.h"
@@ -90,17 +91,21 @@ struct BusyScene {
     }
 };
 
-void Report(benchmark::State& state, const BusyScene& scene) {
+// Times the frames itself: a rate counter would print the ratio with a unit
+// of seconds.
+template <class Frame>
+void RunFrames(benchmark::State& state, const BusyScene& scene, Frame frame) {
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) frame();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
     state.counters["pixels"] = static_cast<double>(scene.renderer.Stats().pixels);
-    state.counters["budget"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["budget"] = elapsed.count() * 60.0 / static_cast<double>(state.iterations());
 }
 
 // The steady state: nothing changes, so every text and texture is cached.
 void BM_Frame_2000Sprites200Labels(benchmark::State& state) {
     BusyScene scene;
-    for (auto _ : state) scene.Frame();
-    Report(state, scene);
+    RunFrames(state, scene, [&] { scene.Frame(); });
 }
 BENCHMARK(BM_Frame_2000Sprites200Labels)->Unit(benchmark::kMillisecond);
 
@@ -109,23 +114,21 @@ void BM_Frame_2000Sprites200Labels_TenChangingCounters(benchmark::State& state) 
     BusyScene scene;
     std::int64_t n = 0;
     std::string text;
-    for (auto _ : state) {
+    RunFrames(state, scene, [&] {
         ++n;
         for (int i = 0; i < 10; ++i) {
             text = "Gold <mspace=0.56em>" + std::to_string(n * 10 + i) + "</mspace>";
             scene.labels[static_cast<std::size_t>(i)]->SetText(text);
         }
         scene.Frame();
-    }
-    Report(state, scene);
+    });
 }
 BENCHMARK(BM_Frame_2000Sprites200Labels_TenChangingCounters)->Unit(benchmark::kMillisecond);
 
 // The two halves apart, to see where a frame goes.
 void BM_Frame_Parts(benchmark::State& state) {
     BusyScene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state) scene.Frame();
-    Report(state, scene);
+    RunFrames(state, scene, [&] { scene.Frame(); });
 }
 BENCHMARK(BM_Frame_Parts)
     ->ArgNames({"sprites", "labels"})

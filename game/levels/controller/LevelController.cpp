@@ -12,6 +12,7 @@
 #include "platform/engine/RandomSource.h"
 #include "platform/reactive/Observable.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Saturating.h"
 
 namespace Halvex::Cragwight::Levels {
 
@@ -90,8 +91,7 @@ void LevelController::Dispose() {
 bool LevelController::TryLevelUp() {
     const auto& cost = ILevelControllerExtensions::GetCurrentLevelConfig(*this).Mine.LevelUpCost;
     if (!playerInventory->Remove(cost.Items(), NoReason)) return false;
-    const int current = level->CurrentValue();
-    level->SetValue(current < std::numeric_limits<int>::max() ? current + 1 : current);
+    level->SetValue(Platform::Runtime::SaturateToInt32(std::int64_t{level->CurrentValue()} + 1));
     ResetLevel();
     return true;
 }

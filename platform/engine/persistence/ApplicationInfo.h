@@ -9,6 +9,9 @@ namespace Platform::Engine {
 struct ApplicationInfo {
     std::string Version = "1.0.0";
     std::string ProductName = "Cragwight";
+    // The application's identifier in the stores (its package name), for
+    // links to its store page.
+    std::string Identifier = "com.halvex.cragwight";
 };
 
 }  // namespace Platform::Engine

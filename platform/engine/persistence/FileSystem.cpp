@@ -78,6 +78,59 @@ void WriteFully(int descriptor, const std::uint8_t* data, std::size_t size, cons
     }
 }
 
+// Reads until `size` bytes are in or the file ends; the count read.
+std::size_t ReadUpTo(int descriptor, std::uint8_t* data, std::size_t size, const std::filesystem::path& path) {
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t count = ::read(descriptor, data + filled, size - filled);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            ThrowIo("Could not read", path, errno);
+        }
+        if (count == 0) break;
+        filled += static_cast<std::size_t>(count);
+    }
+    return filled;
+}
+
+// The temporary files of a write to `target` are named "<target>.XXXXXX.tmp",
+// where mkstemps puts six letters or digits for the Xs.
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryRandomLength = 6;
+
+std::string TemporaryPattern(const std::filesystem::path& target) {
+    return target.string() + "." + std::string(TemporaryRandomLength, 'X') + std::string(TemporarySuffix);
+}
+
+bool IsTemporaryOf(std::string_view name, std::string_view targetName) {
+    if (name.size() != targetName.size() + 1 + TemporaryRandomLength + TemporarySuffix.size()) return false;
+    if (!name.starts_with(targetName) || name[targetName.size()] != '.' || !name.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    const std::string_view random = name.substr(targetName.size() + 1, TemporaryRandomLength);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A write killed between its temporary file and the rename leaves that file
+// behind; the next write of the same target clears them away. Only files
+// named exactly as this target's temporaries are touched, so other targets'
+// writes and other files in the folder are safe. This assumes one writer per
+// target at a time, which the atomic replace needs anyway. Best effort: a
+// folder that cannot be listed is the write's own failure to report.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::filesystem::path folder = target.parent_path();
+    const std::string targetName = target.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder.empty() ? std::filesystem::path(".") : folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (!IsTemporaryOf(entry->path().filename().string(), targetName)) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && !entry->is_symlink(ignored)) ::unlink(entry->path().c_str());
+    }
+}
+
 // Makes the rename itself durable; a folder that cannot be synced (some file
 // systems refuse) leaves the write done, only less certain to survive a power
 // cut, so it is not an error.
@@ -105,34 +158,27 @@ std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::filesystem::path& 
                           " bytes, more than the " + std::to_string(maxReadSize) + " allowed");
     }
 
-    // The size is a hint: the file may change while it is read, and reading
-    // goes on to the end but never past the limit.
+    // One read of the size the file has; the end is normally there. A file
+    // that shrank ends early. A file whose size is not known in advance
+    // (kernel files report 0) or that grew while it was read is read on in
+    // pieces, never past the limit.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() >= maxReadSize) {
-                std::uint8_t probe = 0;
-                ssize_t more;
-                do {
-                    more = ::read(file.Get(), &probe, 1);
-                } while (more < 0 && errno == EINTR);
-                if (more == 0) break;
-                if (more < 0) ThrowIo("Could not read", path, errno);
-                throw IOException("Could not read " + Quoted(path) + ": the file grew beyond the " +
-                                  std::to_string(maxReadSize) + " bytes allowed");
-            }
-            bytes.resize(std::min(maxReadSize, std::max<std::size_t>(bytes.size() * 2, 4096)));
-        }
-        const ssize_t count = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            ThrowIo("Could not read", path, errno);
-        }
-        if (count == 0) break;
-        filled += static_cast<std::size_t>(count);
+    const std::size_t filled = ReadUpTo(file.Get(), bytes.data(), bytes.size(), path);
+    if (filled < bytes.size()) {
+        bytes.resize(filled);
+        return bytes;
     }
-    bytes.resize(filled);
+    std::uint8_t piece[16384];
+    for (;;) {
+        const std::size_t count = ReadUpTo(file.Get(), piece, sizeof piece, path);
+        if (count == 0) break;
+        if (count > maxReadSize - bytes.size()) {
+            throw IOException("Could not read " + Quoted(path) + ": the file grew beyond the " +
+                              std::to_string(maxReadSize) + " bytes allowed");
+        }
+        bytes.insert(bytes.end(), piece, piece + count);
+    }
+    if (bytes.capacity() > bytes.size()) bytes.shrink_to_fit();
     return bytes;
 }
 
@@ -148,9 +194,10 @@ void FileSystem::WriteAllBytes(const std::filesystem::path& path, std::span<cons
         throw IOException("Could not write " + Quoted(path) + ": not a file path");
     const std::filesystem::path folder = path.parent_path();
 
+    RemoveStaleTemporaries(path);
     // Same folder, so the rename never crosses file systems.
-    std::string pattern = path.string() + ".XXXXXX.tmp";
-    const int descriptor = ::mkstemps(pattern.data(), 4);
+    std::string pattern = TemporaryPattern(path);
+    const int descriptor = ::mkstemps(pattern.data(), static_cast<int>(TemporarySuffix.size()));
     if (descriptor < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {

@@ -21,7 +21,8 @@ namespace Platform::Engine {
 // Writes are atomic: the bytes go to a temporary file in the target's folder,
 // which is flushed to the disk and then renamed over the target. A crash, a
 // full disk or any failure on the way leaves the old file as it was, and the
-// temporary file is removed. Failures are IOException.
+// temporary file is removed; one that a killed process left behind is removed
+// by the next write of the same target. Failures are IOException.
 class FileSystem {
 public:
     // Larger files are not the game's and are refused as damaged.

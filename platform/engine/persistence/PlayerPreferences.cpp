@@ -164,14 +164,19 @@ void PlayerPreferences::Load() {
 std::filesystem::path PlayerPreferences::FreeCorruptPath() const {
     std::filesystem::path target = file;
     target += ".corrupt";
-    // An older copy is another lost state of the player's: keep it too.
-    for (int index = 1; index < 100; ++index) {
+    // An older copy is another lost state of the player's: keep it too. The
+    // count has no end, so no copy is ever written over.
+    for (std::uint64_t index = 1;; ++index) {
         std::error_code error;
-        if (!std::filesystem::exists(target, error) && !error) break;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(target, error);
+        if (!std::filesystem::status_known(status)) {
+            throw Runtime::IOException("Could not look for a free name for a copy of the damaged preferences at '" +
+                                       target.string() + "': " + error.message());
+        }
+        if (status.type() == std::filesystem::file_type::not_found) return target;
         target = file;
         target += ".corrupt." + std::to_string(index);
     }
-    return target;
 }
 
 void PlayerPreferences::KeepCorruptCopy() {

@@ -24,12 +24,16 @@ public:
         pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     }
     void Fill(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
-        if (pixels.empty()) return;
-        const std::uint8_t pixel[4] = {r, g, b, a};
-        std::uint8_t* first = pixels.data();
-        std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-        for (std::size_t x = 0; x < rowBytes; x += 4) std::memcpy(first + x, pixel, 4);
-        for (int y = 1; y < height; ++y) std::memcpy(Row(y), first, rowBytes);
+        // One pass bounded by the storage itself: GCC 12 at -O3 cannot tie a
+        // row's width to the storage size and reports the writes of an
+        // unrolled row loop as overflows.
+        std::uint8_t* const end = pixels.data() + pixels.size();
+        for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += 4) {
+            pixel[0] = r;
+            pixel[1] = g;
+            pixel[2] = b;
+            pixel[3] = a;
+        }
     }
 
     std::uint8_t* Row(int y) {

@@ -18,12 +18,17 @@ std::string Reason(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// SDL falls back to these where there is no display; a window on them is
+// one that nobody sees and nobody can close.
+bool ShowsNothing(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}
+
 }  // namespace
 
 bool SdlWindow::DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const char* driver = SDL_GetCurrentVideoDriver();
-    bool real = driver != nullptr && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+    const bool real = !ShowsNothing(SDL_GetCurrentVideoDriver());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
     return real;
@@ -31,6 +36,12 @@ bool SdlWindow::DisplayAvailable() {
 
 SdlWindow::SdlWindow(WindowOptions options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Runtime::InvalidOperationException(Reason("No display"));
+    if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+        std::string reason = std::string("No display: SDL has only its '") + (driver != nullptr ? driver : "") +
+                             "' video driver, which shows nothing";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw Runtime::InvalidOperationException(reason);
+    }
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                               options.height, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {

@@ -28,7 +28,8 @@ struct WindowOptions {
 class SdlWindow {
 public:
     // Throws InvalidOperationException (with SDL's reason) when no window can
-    // be opened, for instance without a display.
+    // be opened, for instance without a display, also when SDL could start
+    // only a video driver that shows nothing (its dummy or off-screen one).
     explicit SdlWindow(WindowOptions options = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

@@ -140,4 +140,25 @@ TEST_F(ReactiveAssetReferenceTest, TheStreamFormOfSetStopsWritingOnceDisposed) {
     EXPECT_EQ(reference.Value(), 1);
 }
 
+TEST_F(ReactiveAssetReferenceTest, TheStreamFormOfSetFollowsOneStreamAndEndsWithTheReference) {
+    auto first = std::make_shared<Platform::Reactive::Subject<int>>();
+    auto second = std::make_shared<Platform::Reactive::Subject<int>>();
+    auto reference = std::make_unique<ReactiveAssetReference<int>>();
+    auto followingFirst = reference->Set(Platform::Reactive::ObservablePtr<int>(first));
+    first->OnNext(1);
+    auto followingSecond = reference->Set(Platform::Reactive::ObservablePtr<int>(second));
+    first->OnNext(2);
+    EXPECT_EQ(reference->Value(), 1);
+    second->OnNext(3);
+    EXPECT_EQ(reference->Value(), 3);
+
+    // The stream publishes after the reference is gone, and the caller's
+    // subscriptions may still be disposed.
+    reference.reset();
+    second->OnNext(4);
+    first->OnNext(5);
+    followingFirst->Dispose();
+    followingSecond->Dispose();
+}
+
 }  // namespace Halvex::ReactiveAssets::Testing

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,34 @@ TEST_F(SceneTreeTest, ActivationFollowsTheHierarchy) {
     EXPECT_THROW(inactiveRoot.SetParent(&child), Runtime::InvalidOperationException);
 }
 
+// Disabled components leave gaps in the update order that are closed later;
+// the order stays the order of enabling, whatever the gaps.
+TEST_F(SceneTreeTest, UpdatesRunInTheOrderTheComponentsWereEnabled) {
+    std::vector<Component*> components;
+    for (const char* tag : {"a", "b", "c", "d", "e", "f"}) {
+        components.push_back(&engine.CreateGameObject(tag).AddComponent<Recorder>(journal, tag));
+    }
+    engine.Step(0.1f);
+    TakeJournal();
+    auto updates = [&] {
+        engine.Step(0.1f);
+        std::string order;
+        for (const std::string& entry : TakeJournal()) {
+            if (entry.ends_with(".Update")) order += entry.substr(0, entry.find('.'));
+        }
+        return order;
+    };
+
+    components[1]->SetEnabled(false);
+    components[3]->GetGameObject().SetActive(false);
+    components[1]->SetEnabled(true);
+    EXPECT_EQ(updates(), "acefb");
+    for (const std::size_t i : {0, 2, 4, 5}) components[i]->SetEnabled(false);
+    components[3]->GetGameObject().SetActive(true);
+    components[2]->SetEnabled(true);
+    EXPECT_EQ(updates(), "bdc");
+}
+
 TEST_F(SceneTreeTest, DestroyingAnObjectTakesItsChildrenAndEndsTheirHandles) {
     GameObject& parent = engine.CreateGameObject("parent");
     GameObject& child = parent.CreateChild("child");
@@ -204,8 +235,8 @@ TEST_F(SceneTreeTest, ComponentsAreFoundByClassOrInterfaceInTheTree) {
     EXPECT_EQ(root.GetComponent<IClickHandler>(), nullptr);
     EXPECT_NE(root.GetComponent<Label>(), nullptr);
     EXPECT_EQ(root.GetComponentInChildren<IClickHandler>(), &shownButton);
-    EXPECT_EQ(root.GetComponentInChildren<IClickHandler>(true), &hiddenButton);
-    EXPECT_THAT(root.GetComponentsInChildren<IClickHandler>(true),
+    EXPECT_EQ(root.GetComponentInChildren<IClickHandler>(Platform::Engine::IncludeInactive::Yes), &hiddenButton);
+    EXPECT_THAT(root.GetComponentsInChildren<IClickHandler>(Platform::Engine::IncludeInactive::Yes),
                 ElementsAre(static_cast<IClickHandler*>(&hiddenButton), static_cast<IClickHandler*>(&shownButton)));
     EXPECT_THAT(root.GetComponentsInChildren<Button>(), ElementsAre(&shownButton));
     EXPECT_EQ(shownButton.GetComponentInParent<Label>(), root.GetComponent<Label>());
@@ -272,6 +303,72 @@ TEST(SiblingOrder, MovesOneChildAndKeepsTheOthersInOrder) {
     EXPECT_EQ(ChildNames(parent), "acbd");
     b.SetSiblingIndex(99);
     EXPECT_EQ(ChildNames(parent), "acdb");
+}
+
+class DestroyWatcher final : public Component {
+public:
+    explicit DestroyWatcher(std::function<void()> onDestroy) : onDestroy(std::move(onDestroy)) {}
+
+protected:
+    void OnDestroy() override { onDestroy(); }
+
+private:
+    std::function<void()> onDestroy;
+};
+
+// Objects leave from the front, the middle and the end, several without a
+// read in between, while others are added, moved and reparented: every read
+// of the order, also from the destroy hooks, sees it exact.
+TEST(SiblingOrder, ObjectsLeavingAnywhereLeaveTheOrderExactForEveryReader) {
+    for (const bool roots : {false, true}) {
+        SCOPED_TRACE(roots ? "roots" : "children of one parent");
+        std::vector<std::string> seen;
+        bool watching = true;
+        std::map<std::string, GameObject*> objects;
+        std::function<std::string()> names;
+        Testing::EngineFixture fixture;
+        Engine& engine = fixture.engine;
+        GameObject* parent = roots ? nullptr : &engine.CreateGameObject("parent");
+        names = [&] {
+            std::string all;
+            const std::size_t count = roots ? engine.RootCount() : parent->ChildCount();
+            for (std::size_t i = 0; i < count; ++i) all += (roots ? engine.Root(i) : parent->Child(i)).Name();
+            return all;
+        };
+        for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
+            GameObject& object = engine.CreateGameObject(name, parent);
+            objects[name] = &object;
+            object.AddComponent<DestroyWatcher>([&, name] {
+                if (!watching) return;
+                seen.push_back(std::string(name) + ":" + names() + ":" + std::to_string(objects[name]->SiblingIndex()));
+            });
+        }
+        for (const char* name : {"b", "g", "a", "d"}) engine.Destroy(*objects[name]);
+        engine.Step(0.1f);
+        EXPECT_THAT(seen, ElementsAre("b:abcdefg:1", "g:acdefg:5", "a:acdef:0", "d:cdef:1"));
+        EXPECT_EQ(names(), "cef");
+
+        for (const char* name : {"h", "i", "j", "k"}) objects[name] = &engine.CreateGameObject(name, parent);
+        engine.DestroyImmediate(*objects["i"]);
+        engine.DestroyImmediate(*objects["j"]);
+        engine.CreateGameObject("l", parent);
+        objects["h"]->SetParent(objects["c"]);
+        EXPECT_EQ(names(), "cefkl");
+        EXPECT_EQ(objects["k"]->SiblingIndex(), 3u);
+
+        GameObject& l = roots ? engine.Root(4) : parent->Child(4);
+        l.SetAsFirstSibling();
+        objects["c"]->SetSiblingIndex(3);
+        EXPECT_EQ(names(), "lefck");
+        engine.DestroyImmediate(l);
+        engine.DestroyImmediate(*objects["k"]);
+        EXPECT_EQ(objects["c"]->SiblingIndex(), 2u);
+        objects["h"]->SetParent(parent);
+        EXPECT_EQ(names(), "efch");
+        EXPECT_EQ(objects["h"]->SiblingIndex(), 3u);
+        EXPECT_THROW((void)(roots ? engine.Root(4) : parent->Child(4)), std::out_of_range);
+        watching = false;
+    }
 }
 
 }  // namespace

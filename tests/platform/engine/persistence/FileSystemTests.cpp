@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -84,6 +88,25 @@ TEST_F(FileSystemTest, AFileAboveTheLimitIsRefusedBeforeItIsRead) {
     EXPECT_EQ(files.ReadAllBytes(file).size(), 16u);
 }
 
+// The bytes come back in a buffer of the file's size, without spare room;
+// a file whose size is not known in advance (the kernel's report 0) is read
+// to its end, within the limit all the same.
+TEST_F(FileSystemTest, AFileIsReadByItsSize) {
+    const auto file = folder / "data.save";
+    for (const std::size_t size : {std::size_t{1}, std::size_t{4096}, std::size_t{100000}}) {
+        TemporaryFolder::Write(file, std::string(size, 'x'));
+        const std::vector<std::uint8_t> bytes = files.ReadAllBytes(file);
+        EXPECT_EQ(bytes.size(), size);
+        EXPECT_EQ(bytes.capacity(), size);
+    }
+
+    const std::filesystem::path kernelFile = "/proc/self/status";
+    ASSERT_EQ(std::filesystem::file_size(kernelFile), 0u);
+    EXPECT_NE(files.ReadAllText(kernelFile).find("Name:"), std::string::npos);
+    files.SetMaxReadSize(16);
+    EXPECT_THROW(files.ReadAllBytes(kernelFile), IOException);
+}
+
 // The write is interrupted after the temporary file is complete and before
 // it replaces the target, as a crash or a failing rename would.
 TEST_F(FileSystemTest, AnInterruptedWriteLeavesTheOldFileAndNoTemporaryFile) {
@@ -112,6 +135,46 @@ TEST_F(FileSystemTest, AnInterruptedWriteLeavesTheOldFileAndNoTemporaryFile) {
     files.SetReplaceHook(nullptr);
     files.WriteAllText(file, "new save");
     EXPECT_EQ(files.ReadAllText(file), "new save");
+}
+
+// Killed for real, in a child process, after the temporary file is complete
+// and before the rename: the temporary stays behind until the next write of
+// the same target, which removes it and nothing else.
+TEST_F(FileSystemTest, TheNextWriteRemovesWhatKilledWritesOfTheSameTargetLeftBehind) {
+    const auto file = folder / "data.save";
+    files.WriteAllText(file, "old save");
+    for (int kill = 0; kill < 2; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            files.SetReplaceHook([](const auto&, const auto&) { ::raise(SIGKILL); });
+            files.WriteAllText(file, "new save");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    // The second write cleared the first one's leftover before it was killed.
+    EXPECT_EQ(folder.Names().size(), 2u);
+    EXPECT_EQ(files.ReadAllText(file), "old save");
+
+    // Names close to a temporary of "data.save" but not one, and temporaries
+    // of other targets.
+    const std::vector<std::string> kept = {
+        "data.save.tmp",         "data.save.ab12.tmp",       "data.save.abc1234.tmp",
+        "data.save.ab-_12.tmp",  "data.save.abc123.bak",     "data.saveXabc123.tmp",
+        "xdata.save.abc123.tmp", "data.save.abc123.tmp.old", "other.save.abc123.tmp"};
+    for (const std::string& name : kept) TemporaryFolder::Write(folder / name, "someone else's");
+    std::filesystem::create_directory(folder / "data.save.Dir123.tmp");
+
+    files.WriteAllText(file, "new save");
+    EXPECT_EQ(files.ReadAllText(file), "new save");
+    std::vector<std::string> expected = kept;
+    expected.push_back("data.save");
+    expected.push_back("data.save.Dir123.tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Names(), expected);
 }
 
 TEST_F(FileSystemTest, AWriteThatCannotStartIsAnIoErrorAndChangesNothing) {

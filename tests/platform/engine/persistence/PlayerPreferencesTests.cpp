@@ -156,6 +156,16 @@ TEST_F(PlayerPreferencesTest, AnEarlierCopyOfADamagedFileIsNotOverwritten) {
     EXPECT_EQ(*preferences->CorruptCopyPath(), folder / "preferences.json.corrupt.1");
     EXPECT_EQ(TemporaryFolder::Read(folder / "preferences.json.corrupt"), "first damage");
     EXPECT_EQ(TemporaryFolder::Read(folder / "preferences.json.corrupt.1"), "second damage");
+
+    // However many copies there are, the next one takes a new name.
+    for (int index = 2; index <= 100; ++index) {
+        TemporaryFolder::Write(folder / ("preferences.json.corrupt." + std::to_string(index)), std::to_string(index));
+    }
+    TemporaryFolder::Write(file, "102nd damage");
+    EXPECT_EQ(*Open()->CorruptCopyPath(), folder / "preferences.json.corrupt.101");
+    EXPECT_EQ(TemporaryFolder::Read(folder / "preferences.json.corrupt.99"), "99");
+    EXPECT_EQ(TemporaryFolder::Read(folder / "preferences.json.corrupt.100"), "100");
+    EXPECT_EQ(TemporaryFolder::Read(folder / "preferences.json.corrupt.101"), "102nd damage");
 }
 
 TEST_F(PlayerPreferencesTest, ASaveThatFailsKeepsTheOldFileAndTheChanges) {

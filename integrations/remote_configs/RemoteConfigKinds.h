@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/assets/KindRegistry.h"
+
+namespace Halvex::RemoteConfigs {
+
+// Registers "RemoteConfigProviderReactiveReactiveAsset".
+void RegisterRemoteConfigKinds(Platform::Assets::KindRegistry& kinds);
+
+}  // namespace Halvex::RemoteConfigs
