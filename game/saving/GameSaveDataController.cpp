@@ -225,23 +225,30 @@ Task<void> GameSaveDataController::SaveToCloudAfterDelay(StatePtr state) {
     state->saveToCloudCts.emplace();
     const Platform::Tasks::CancellationToken token = state->saveToCloudCts->Token();
     // A cancelled wait ends this routine as cancelled, which stays quiet.
-    co_await Platform::Tasks::Delay(CloudSaveInterval, false, FramePhase::Update, token);
-    co_await SaveToCloudWith(state, state->gameSaveData);
+    Task<void> interval = Platform::Tasks::Delay(CloudSaveInterval, false, FramePhase::Update, token);
+    co_await interval;
+    Task<void> upload = SaveToCloudWith(state, state->gameSaveData);
+    co_await upload;
 }
 
 Task<void> GameSaveDataController::LoadAndApplyCloudSave(StatePtr state) {
     if (!state->signInService) co_return;
     const std::shared_ptr<SignIn::ISignInService> signIn = state->signInService;
-    co_await Platform::Tasks::WaitUntil([signIn] { return signIn->IsSignedIn()->Value(); }, FramePhase::Update,
-                                        state->lifetime.Token());
+    // Awaited tasks are named first: GCC 12 destroys a lambda temporary of a
+    // co_await expression twice.
+    Task<void> signedIn = Platform::Tasks::WaitUntil([signIn] { return signIn->IsSignedIn()->Value(); },
+                                                     FramePhase::Update, state->lifetime.Token());
+    co_await signedIn;
 
     const std::string userId = signIn->FirebaseUserId()->Value();
     Platform::Sdk::Database::RealtimeDatabase::DefaultInstance().GoOnline();
-    const Platform::Sdk::Database::DataSnapshot snapshot = co_await CloudSaveReference(userId).GetValueAsync();
+    Task<Platform::Sdk::Database::DataSnapshot> read = CloudSaveReference(userId).GetValueAsync();
+    const Platform::Sdk::Database::DataSnapshot snapshot = co_await read;
     state->hasCloudSaveBeenLoaded = true;
 
     if (!snapshot.Exists()) {
-        co_await SaveToCloudWith(state, state->gameSaveData);
+        Task<void> upload = SaveToCloudWith(state, state->gameSaveData);
+        co_await upload;
         co_return;
     }
     std::shared_ptr<Record> cloudSaveData;
@@ -254,13 +261,15 @@ Task<void> GameSaveDataController::LoadAndApplyCloudSave(StatePtr state) {
     }
     cloudSaveData->CreateIfNull();
     // Only more play time wins (a NaN, which compares false, never does).
-    const bool cloudHasMorePlaytime = cloudSaveData->MetaSaveData->TotalPlaytimeSeconds >
-                                      state->gameSaveData->MetaSaveData->TotalPlaytimeSeconds;
+    const bool cloudHasMorePlaytime =
+        cloudSaveData->MetaSaveData->TotalPlaytimeSeconds > state->gameSaveData->MetaSaveData->TotalPlaytimeSeconds;
     if (!cloudSaveData->ForceOverwriteLocalSaveGame && !cloudHasMorePlaytime) {
-        co_await SaveToCloudWith(state, state->gameSaveData);
+        Task<void> upload = SaveToCloudWith(state, state->gameSaveData);
+        co_await upload;
         co_return;
     }
-    co_await OverwriteLocalSaveData(state, std::move(cloudSaveData));
+    Task<void> overwrite = OverwriteLocalSaveData(state, std::move(cloudSaveData));
+    co_await overwrite;
 }
 
 Task<void> GameSaveDataController::OverwriteLocalSaveData(StatePtr state, std::shared_ptr<Record> cloudSaveData) {
@@ -289,17 +298,24 @@ Task<void> GameSaveDataController::OverwriteLocalSaveData(StatePtr state, std::s
         if (!state->isDisposed) SubscribeToChanges(state);
         co_return;
     }
-    if (forced) co_await SaveToCloudWith(state, cloudSaveData);
+    if (forced) {
+        Task<void> upload = SaveToCloudWith(state, cloudSaveData);
+        co_await upload;
+    }
 
     const std::shared_ptr<Bootstrapping::BootstrapRunner> runner = state->bootstrapRunner;
     if (!runner) co_return;
-    co_await Platform::Tasks::WaitUntil([runner] { return runner->IsBootstrapped()->Value(); });
+    Task<void> bootstrapped = Platform::Tasks::WaitUntil([runner] { return runner->IsBootstrapped()->Value(); });
+    co_await bootstrapped;
     Platform::Engine::SceneSystem& scenes = Platform::Engine::SceneSystem::Of(*Platform::Engine::Engine::Current());
-    co_await Platform::Tasks::ToTask(scenes.LoadSceneAsync(0, Platform::Engine::LoadSceneMode::Single));
+    Task<void> firstScene = Platform::Tasks::ToTask(scenes.LoadSceneAsync(0, Platform::Engine::LoadSceneMode::Single));
+    co_await firstScene;
     runner->Reset();
-    co_await Platform::Tasks::Delay(2.0f);
-    co_await Platform::Tasks::ToTask(
+    Task<void> pause = Platform::Tasks::Delay(2.0f);
+    co_await pause;
+    Task<void> popUp = Platform::Tasks::ToTask(
         scenes.LoadSceneAsync(CloudSaveOverwritePopUpScene, Platform::Engine::LoadSceneMode::Additive));
+    co_await popUp;
 }
 
 }  // namespace Halvex::Cragwight::Saving

@@ -128,11 +128,11 @@ private:
 
     static void SubscribeToChanges(const StatePtr& state);
     static void UpdateMeta(State& state, ::Halvex::Cragwight::Saving::GameSaveData& record);
-    static Platform::Tasks::Task<void> SaveToDiskWith(StatePtr state,
-                                                  std::shared_ptr<::Halvex::Cragwight::Saving::GameSaveData> record);
+    static Platform::Tasks::Task<void> SaveToDiskWith(
+        StatePtr state, std::shared_ptr<::Halvex::Cragwight::Saving::GameSaveData> record);
     static Platform::Tasks::Task<void> WriteAtEndOfFrame(StatePtr state);
-    static Platform::Tasks::Task<void> SaveToCloudWith(StatePtr state,
-                                                   std::shared_ptr<::Halvex::Cragwight::Saving::GameSaveData> record);
+    static Platform::Tasks::Task<void> SaveToCloudWith(
+        StatePtr state, std::shared_ptr<::Halvex::Cragwight::Saving::GameSaveData> record);
     static Platform::Tasks::Task<void> SaveToCloudAfterDelay(StatePtr state);
     static Platform::Tasks::Task<void> LoadAndApplyCloudSave(StatePtr state);
     static Platform::Tasks::Task<void> OverwriteLocalSaveData(

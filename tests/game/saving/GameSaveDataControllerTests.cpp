@@ -28,8 +28,7 @@ struct DiskWrites : SaveFixture, ::testing::Test {
         idle = std::make_shared<RecordController<IdleIncome::IdleIncomeSaveData>>(loaded.IdleIncomeSaveData);
         controller = std::make_shared<GameSaveDataController>(
             counting, std::move(loaded),
-            std::vector<std::shared_ptr<::Halvex::Saving::ISaveDataController>>{levels, idle}, clock, nullptr,
-            nullptr);
+            std::vector<std::shared_ptr<::Halvex::Saving::ISaveDataController>>{levels, idle}, clock, nullptr, nullptr);
         // As the level controller has it at start-up (a new record holds 0,
         // which a read raises to 1).
         SetLevel(1);

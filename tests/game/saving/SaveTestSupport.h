@@ -67,9 +67,9 @@ public:
     }
     Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> IsSignedIn() const override { return signedIn; }
     Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> IsSignedInAnonymous() const override { return signedIn; }
-    Platform::Tasks::Task<::Halvex::SignIn::SignInResult> TryAutomaticSignIn() override { return SignInNow(); }
-    Platform::Tasks::Task<::Halvex::SignIn::SignInResult> SignInAnonymous() override { return SignInNow(); }
-    Platform::Tasks::Task<::Halvex::SignIn::SignInResult> SignInWithAuthProvider() override { return SignInNow(); }
+    Platform::Tasks::Task<::Halvex::SignIn::SignInResult> TryAutomaticSignIn() override { return SignedIn(); }
+    Platform::Tasks::Task<::Halvex::SignIn::SignInResult> SignInAnonymous() override { return SignedIn(); }
+    Platform::Tasks::Task<::Halvex::SignIn::SignInResult> SignInWithAuthProvider() override { return SignedIn(); }
     Platform::Tasks::Task<void> SignOutFromAuthProvider() override {
         signedIn->SetValue(false);
         return Platform::Tasks::CompletedTask();
@@ -77,8 +77,9 @@ public:
     void Initialize() override {}
     void Dispose() override {}
 
-    Platform::Tasks::Task<::Halvex::SignIn::SignInResult> SignInNow() {
-        signedIn->SetValue(true);
+    void SignInNow() { signedIn->SetValue(true); }
+    Platform::Tasks::Task<::Halvex::SignIn::SignInResult> SignedIn() {
+        SignInNow();
         return Platform::Tasks::FromResult(::Halvex::SignIn::SignInResult::Success);
     }
 
@@ -109,7 +110,8 @@ struct SaveFixture : Platform::Engine::Testing::EngineFixture {
 
     // What the file holds, decoded.
     GameSaveData FileRecord(const std::string& path) {
-        auto record = Platform::Serialization::FromPackedBytes<std::shared_ptr<GameSaveData>>(Files().ReadAllBytes(path));
+        auto record =
+            Platform::Serialization::FromPackedBytes<std::shared_ptr<GameSaveData>>(Files().ReadAllBytes(path));
         return record ? *record : GameSaveData{};
     }
     GameSaveData FileRecord() { return FileRecord(SavePath()); }
