@@ -18,7 +18,7 @@
 #include "scenes_ui/scene_management/SceneLoaderButtons.h"
 #include "scenes_ui/scene_management/SceneRoot.h"
 #include "toolkit/animations/ActiveHandler.h"
-#include "toolkit/startup/BootstrapLoadingBarPresenter.h"
+#include "toolkit/startup/Presentation/BootstrapLoadingBarPresenter.h"
 
 namespace Halvex::Cragwight::App {
 
@@ -64,10 +64,13 @@ GameObject& Place(GameObject& parent, std::string name, Vector2 offset, Vector2 
     return rect.GetGameObject();
 }
 
-Image& AddImage(GameObject& object, Color color, bool blocksTouches) {
+// Whether a picture takes the touches on it or lets them through.
+enum class Touches : bool { PassThrough, Blocked };
+
+Image& AddImage(GameObject& object, Color color, Touches touches) {
     auto& image = object.AddComponent<Image>();
     image.color = color;
-    image.raycastTarget = blocksTouches;
+    image.raycastTarget = touches == Touches::Blocked;
     return image;
 }
 
@@ -88,7 +91,7 @@ Label& AddText(GameObject& object, std::string_view text, float fontSize, Color 
 Button& AddButton(GameObject& parent, std::string name, std::string_view caption, Color color, Vector2 offset,
                   Vector2 size) {
     GameObject& object = Place(parent, std::move(name), offset, size);
-    Image& image = AddImage(object, color, true);
+    Image& image = AddImage(object, color, Touches::Blocked);
     auto& button = object.AddComponent<Button>();
     button.targetGraphic = Handle<Platform::Engine::Graphic>(image);
     AddText(Stretch(object, "Caption"), "<b>" + std::string(caption) + "</b>", 56, Style::ButtonText);
@@ -113,12 +116,12 @@ void BuildLoadingScene(SceneBuilder& builder, std::shared_ptr<Bootstrapping::Boo
     AddScreenCanvas(root, Style::LoadingLayer);
     // The background takes the touches too: nothing beneath reacts while
     // start-up runs.
-    AddImage(Stretch(root, "Background"), Style::LoadingBackground, true);
+    AddImage(Stretch(root, "Background"), Style::LoadingBackground, Touches::Blocked);
     AddText(Place(root, "Title", Style::LoadingTitleOffset, {1000, 200}), "<b>Cragwight</b>", 150, Style::Title);
 
     GameObject& bar = Place(root, "Loading Bar", Style::LoadingBarOffset, Style::LoadingBarSize);
-    AddImage(bar, Style::BarTrack, false);
-    Image& fill = AddImage(Stretch(bar, "Fill"), Style::BarFill, false);
+    AddImage(bar, Style::BarTrack, Touches::PassThrough);
+    Image& fill = AddImage(Stretch(bar, "Fill"), Style::BarFill, Touches::PassThrough);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     fill.SetFillAmount(0);
@@ -133,7 +136,7 @@ void BuildLoadingScene(SceneBuilder& builder, std::shared_ptr<Bootstrapping::Boo
 
 void BuildEmptyPage(SceneBuilder& builder, std::shared_ptr<SceneManagement::SceneLoaderReactiveAsset> settingsLoader) {
     GameObject& root = CreateScreenRoot(builder, Style::PageLayer);
-    AddImage(Stretch(root, "Background"), Style::PageBackground, true);
+    AddImage(Stretch(root, "Background"), Style::PageBackground, Touches::Blocked);
     AddText(Place(root, "Title", Style::PageTitleOffset, {800, 100}), "<b>Cragwight</b>", 56, Style::PageText);
 
     Button& button = AddButton(root, "Settings Button", "Settings", Style::Button, Style::SettingsButtonOffset,
@@ -147,7 +150,7 @@ void BuildSettingsPopUp(SceneBuilder& builder,
                         std::shared_ptr<SceneManagement::SceneLoaderReactiveAsset> settingsLoader) {
     GameObject& root = CreateScreenRoot(builder, Style::PopUpLayer);
     GameObject& panel = Place(root, "Panel", {0, 0}, Style::PanelSize);
-    AddImage(panel, Style::Panel, true);
+    AddImage(panel, Style::Panel, Touches::Blocked);
     AddText(Place(panel, "Title", Style::PanelTitleOffset, {700, 110}), "<b>Settings</b>", 72, Style::PanelText);
 
     Button& button =
@@ -159,7 +162,7 @@ void BuildSettingsPopUp(SceneBuilder& builder,
 
 void BuildPopUpBackground(SceneBuilder& builder) {
     GameObject& root = CreateScreenRoot(builder, Style::PopUpBackgroundLayer);
-    AddImage(Stretch(root, "Veil"), Style::PopUpDim, true);
+    AddImage(Stretch(root, "Veil"), Style::PopUpDim, Touches::Blocked);
 }
 
 }  // namespace Halvex::Cragwight::App

@@ -22,12 +22,14 @@ using Platform::Engine::SceneBuilder;
 using SceneManagement::LoadPopUpMode;
 using SceneManagement::PageSceneController;
 using SceneManagement::PopUpSceneController;
+using SceneManagement::SceneUnload;
 
 void AppSceneCatalogue::BindScenes(Platform::Tasks::CancellationToken) {
-    BindPage(AppSceneNames::EmptyPage, PageSceneController::PageSettings(false), false, nullptr, nullptr);
+    BindPage(AppSceneNames::EmptyPage, PageSceneController::PageSettings{}, SceneUnload::Fully, nullptr, nullptr);
     // Settings close with the back key as well as with their close button.
-    BindPopUp(AppSceneNames::SettingsPopUp, LoadPopUpMode::Immediate, PopUpSceneController::PopUpSettings(true, 0, 0),
-              false, nullptr, nullptr);
+    BindPopUp(AppSceneNames::SettingsPopUp, LoadPopUpMode::Immediate,
+              PopUpSceneController::PopUpSettings{.CanBeClosedWithBackGesture = true}, SceneUnload::Fully, nullptr,
+              nullptr);
     BindPopUpBackground(AppSceneNames::PopUpBackground, nullptr, nullptr);
 }
 

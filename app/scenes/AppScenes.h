@@ -12,6 +12,30 @@
 #include "platform/reactive/Disposable.h"
 #include "scenes_ui/scene_management/SceneManagementBootstrapper.h"
 
+// The app's build and entry step:
+// `app/scenes` (`cragwight_app_scenes`) holds the app's minimal build
+// ("s_Launch", "s_Bootstrap", "s_Loading", "s_EmptyPage", "s_SettingsPopUp",
+// "s_PopUpBackground"), its entry step (`BootstrapApp`: the presenter action
+// queue, then the catalogue) and `StartUpRoad`, which prints every scene loaded
+// and unloaded.
+//
+// The app's screens:
+// Each screen of the app's minimal build is one screen-space canvas on its
+// scene's first root object (1080 x 1920 design, `CanvasScaler` match 0.5), so
+// the root's show and hide handler shows and hides the whole picture; colours,
+// canvas layers and placements are the named constants of `AppSceneStyle`.
+// Layers: page 0, pop-up background 10, pop-up 20, loading screen 100 (it
+// covers the initial page, which loads beneath it). "s_Bootstrap" holds the one
+// `EventSystem`, since it stays loaded for the whole run. The loading bar is an
+// `ImageFillBar` (a float presenter that sets a filled image's amount) driven by
+// `BootstrapLoadingBarPresenter`. The page's "Settings" button and the pop-up's
+// "Close" button are `LoadSceneButton`/`UnloadSceneButton` over a
+// `SceneLoaderReactiveAsset` with Id "s_SettingsPopUp" that `RegisterAppScenes`
+// adds to the runner's assets, so each run's container fills it when it binds
+// the pop-up's loader. The settings pop-up also closes with the back key.
+// `tests/app/scenes` renders the road off-screen and checks pixels away from
+// any text, so it holds with or without the font.
+
 namespace Halvex::Cragwight::App {
 
 // The names of the app's minimal scenes, in build order ("s_Launch" is the

@@ -124,7 +124,7 @@ Task<void> BootstrapRunner::RetryAsync(TimeSpan retryTimeout) {
                                         ". Retry Attempt number " + std::to_string(retryCount->Value()));
     DisposeRun();
 
-    co_await Platform::Tasks::Delay(delay, false, FramePhase::Update);
+    co_await Platform::Tasks::Delay(delay, Platform::Tasks::TimeScale::Applied, FramePhase::Update);
 
     container = std::make_shared<BootstrappingContainer>(reactiveAssets);
     entryBootstrapper = GetEntryBootstrapper();
@@ -136,7 +136,8 @@ Task<void> BootstrapRunner::WatchTimeout(CancellationTokenSource runCancellation
     bool ended = false;
     try {
         co_await Platform::Tasks::WaitWhile([this] { return IsTimeoutBlocked(); }, FramePhase::Update, timeoutToken);
-        co_await Platform::Tasks::Delay(retryTimeout, false, FramePhase::Update, timeoutToken);
+        co_await Platform::Tasks::Delay(retryTimeout, Platform::Tasks::TimeScale::Applied, FramePhase::Update,
+                                        timeoutToken);
     } catch (const Platform::Runtime::OperationCanceledException&) {
         ended = true;
     }

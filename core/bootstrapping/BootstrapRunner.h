@@ -17,6 +17,17 @@
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
 
+// The start-up runner:
+// Runner. `BootstrapRunner` is an asset (`"reactiveAssets"`: a list of
+// references). Its run, timeout watch and retry are forgotten tasks on the
+// current engine; their errors reach the engine's log as unhandled. Each run
+// keeps its own container and entry step, so a timed-out run that returns late
+// touches only its own. The runner must outlive its pending work: it is an
+// asset living as long as its database, and the engine stops stepping before.
+// The retry delay is `min(4 s + 1 s x RetryCount, 10 s)` after the increment;
+// the timeout watch polls `NeverTimeout` once per frame at update and then
+// waits the timeout in scaled time, both on the timeout token.
+
 namespace Platform::Assets {
 class FieldReader;
 }

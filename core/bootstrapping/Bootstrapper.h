@@ -15,6 +15,17 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
+// Start-up steps:
+// Steps. `Bootstrapper` wraps the abstract `RunInternal` coroutine with the
+// step's events, its completion task (a new `TaskCompletionSource` per run and
+// per reset; made at construction too, so `CompletedTask` is always valid) and
+// its log lines. Each run completes its own source, so a cancelled run that
+// returns late cannot complete the next run's task. A step that awaits a
+// sibling's `CompletedTask` must start after it: the sibling's run replaces the
+// task, and an awaiter of a replaced task is never resumed. Steps are authored
+// inline in a `BootstrapperAsset<T>` (`"Value": {"kind": "...", "CanNeverTimeout":
+// true}`); step classes read their settings in `Read`, base first.
+
 namespace Platform::Assets {
 class FieldReader;
 }

@@ -21,6 +21,24 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeName.h"
 
+// The service container:
+// Container. `BootstrappingContainer` binds values under (value type,
+// key). The value type is the call's type argument; keys are strings (`""` for
+// a single service). Values follow `ReactiveAssets::Boxing`: a type deriving
+// from `Object` is held as `std::shared_ptr<V>` (may be null), anything else
+// by value and boxed inside, so `Get<ITimeProvider>()` gives a shared pointer
+// and `Get<int>("Count")` an int. Both map levels are `InsertionOrderedMap`s
+// (a vector plus an index), which define binding order: value types by their
+// first binding, then keys; nothing is removed except by `Clear`. "Is a T"
+// queries (`GetAllOfType`, initialization, disposal, ticking) are dynamic casts
+// on the held objects, once per pair. Binding writes into the registered
+// asset and the live view of the pair through `IReactiveProperty<Held<V>>`;
+// a `ContainerFactory` bound anywhere gets a non-owning pointer to the
+// container. Disposal skips initializables that never ran and never disposes a
+// `ReactiveProperty` of bool, int32, float or string; a throwing `Dispose` is
+// logged as "Error disposing <full class name>" with the error inside, and the
+// pass goes on.
+
 namespace Halvex {
 class IInitializable;
 class IEarlyInitializable;

@@ -6,6 +6,15 @@
 
 #include "platform/runtime/Exceptions.h"
 
+// Extensions:
+// - Extensions (`halvex_core_extensions`): the stateless helpers are free
+//   functions in namespaces named after their classes
+//   (`Halvex::ArrayExtensions::GetClamped`,
+//   `Halvex::Extensions::EnumerableExtensions::TryForEach`, ...). "Absent" is a
+//   null pointer for sequences and an empty span of text-view handles for
+//   `TextViewExtensions`. `SerializableArrayFloat`/`SerializableArrayVector2` are
+//   records `{"Values": [...]}`.
+
 namespace Halvex::Extensions::EnumerableExtensions {
 
 // Runs `action` on each item in order. An exception from the action ends the

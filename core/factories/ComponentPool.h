@@ -20,6 +20,16 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 
+// Component pools:
+// `ComponentPool<T>(template, defaultSize, despawnMovePosition)` works on
+// registered `ObjectTemplate`s whose root has a T; the holder "<name> Pool" is
+// moved to the persistent scene. Idle instances are kept as handles, so one
+// destroyed by someone else drops out. A `Return` of an instance already idle
+// is ignored. `InitializePool(frames)` is a task: nothing to make completes at
+// once (also for size 0, where the plain division would be by zero); frames of
+// 0 or less make everything in one batch; the pool must outlive it, and a
+// prewarm whose pool is gone ends quietly.
+
 namespace Halvex::Factories {
 
 // A stack pool of instances of one template whose root has a T: idle

@@ -6,7 +6,7 @@
 
 namespace Halvex::Bootstrapping {
 
-namespace Detail {
+namespace detail {
 
 template <class Face, class Result, class... Args>
 class ContainerFactoryForm : public ContainerFactory, public Face {
@@ -19,7 +19,7 @@ public:
     }
 };
 
-}  // namespace Detail
+}  // namespace detail
 
 // The base of the game's factories: an IFactory of the same type arguments
 // (a result and up to four arguments) that takes its dependencies from the
@@ -28,7 +28,7 @@ public:
 // generic forms are ContainerFactoryOf<TArg..., TResult>.
 template <class... Types>
 requires(sizeof...(Types) >= 1 && sizeof...(Types) <= 5) class ContainerFactoryOf
-    : public Factories::Detail::SplitLast<std::tuple<>, Types...>::template Apply<Detail::ContainerFactoryForm,
+    : public Factories::detail::SplitLast<std::tuple<>, Types...>::template Apply<detail::ContainerFactoryForm,
                                                                                   Factories::IFactory<Types...>> {
 };
 

@@ -8,6 +8,12 @@
 
 #include "core/lifecycle/IInitializable.h"
 
+// Lifecycle:
+// Lifecycle (`core/lifecycle/`, namespace `Halvex`): `IInitializable`,
+// `IEarlyInitializable` (both virtual `Object`s), `CompositeInitializable`
+// (members as `std::shared_ptr`; a change of members during its pass fails
+// with `InvalidOperationException` when the running member returns).
+
 namespace Halvex {
 
 // Several initializables behind one, initialized in list order. The list may

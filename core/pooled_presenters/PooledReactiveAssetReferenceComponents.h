@@ -21,6 +21,14 @@
 #include "platform/engine/ui/Transform.h"
 #include "platform/runtime/Exceptions.h"
 
+// Pooled presenter lists:
+// Pooled presenter lists. The template is a `PresenterTemplate`: the
+// `ObjectTemplate` and the local pose of its root, which the list gives every
+// instance it takes. The engine appends an object that changes parent and has
+// no sibling-index setter yet, so `SiblingOrder` reorders by moving objects
+// through a holder of the same activity (no hook runs); it is the one place to
+// change once the engine offers `SetSiblingIndex`.
+
 namespace Halvex::ReactiveAssets {
 
 // A variable number of child presenters, one per model of T, taken from the
@@ -63,19 +71,20 @@ public:
     // Shows the models in order, reusing instances by position and giving
     // the surplus back. Beyond the size limit the models before it stay
     // shown and the call throws InvalidOperationException "Max pool size
-    // reached.", unless upUntilMaxPoolSize.
+    // reached.", unless UpUntilMaxPoolSize::Yes.
+    enum class UpUntilMaxPoolSize : bool { No, Yes };
     template <std::ranges::input_range Models>
-    void Fill(const Models& models, bool upUntilMaxPoolSize = false) {
+    void Fill(const Models& models, UpUntilMaxPoolSize upUntilMaxPoolSize = UpUntilMaxPoolSize::No) {
         switch (TryFill(models)) {
             case FillFailureReason::None:
                 return;
             case FillFailureReason::MaxPoolSizeReached:
-                if (upUntilMaxPoolSize) return;
+                if (upUntilMaxPoolSize == UpUntilMaxPoolSize::Yes) return;
                 throw Platform::Runtime::InvalidOperationException("Max pool size reached.");
         }
         throw Platform::Runtime::ArgumentOutOfRangeException("Unknown fill failure reason");
     }
-    void Fill(std::initializer_list<Model> models, bool upUntilMaxPoolSize = false) {
+    void Fill(std::initializer_list<Model> models, UpUntilMaxPoolSize upUntilMaxPoolSize = UpUntilMaxPoolSize::No) {
         Fill(std::vector<Model>(models), upUntilMaxPoolSize);
     }
 

@@ -19,7 +19,7 @@ Transform& CreateHolder(Platform::Engine::Engine& engine, std::string name, Tran
 
 // Moves an object under a new parent, keeping its world pose or its local
 // values; an object without a transform just changes parent.
-void MoveUnder(GameObject& object, Transform& parent, bool worldPositionStays) {
+void MoveUnder(GameObject& object, Transform& parent, Platform::Engine::WorldPositionStays worldPositionStays) {
     if (auto* transform = object.GetComponent<Transform>()) {
         transform->SetParent(&parent, worldPositionStays);
     } else {
@@ -53,7 +53,7 @@ GameObject& PooledReactiveAssetReferenceComponentsManager::GetObjectFromPool(
     if (!stack.empty()) {
         GameObject& idle = *stack.back();
         stack.pop_back();
-        MoveUnder(idle, parent, false);
+        MoveUnder(idle, parent, Platform::Engine::WorldPositionStays::No);
         return idle;
     }
     return Platform::Engine::SceneSystem::Of(parent.GetEngine()).Instantiate(objectTemplate, &parent.GetGameObject());
@@ -75,7 +75,7 @@ Transform& PooledReactiveAssetReferenceComponentsManager::RequireHolder(const st
 
 void PooledReactiveAssetReferenceComponentsManager::ReturnObjectToPool(const std::string& key, GameObject& target) {
     StackOf(key).push_back(target);
-    MoveUnder(target, RequireHolder(key, target.GetEngine()), true);
+    MoveUnder(target, RequireHolder(key, target.GetEngine()), Platform::Engine::WorldPositionStays::Yes);
 }
 
 Transform* PooledReactiveAssetReferenceComponentsManager::HolderOf(const std::string& key) const {

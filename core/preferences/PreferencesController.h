@@ -13,6 +13,15 @@
 #include "platform/reactive/IReadOnlyReactiveProperty.h"
 #include "platform/reactive/ReactiveProperty.h"
 
+// The preference store:
+// Preference store (`Halvex::Preferences::PreferencesController`, target
+// `halvex_core_preferences`, kind "PreferencesController",
+// `RegisterPreferencesKinds`). An asset; `OnLoaded` empties its three caches.
+// It works on the current engine's preferences (or a store given with
+// `SetStore`). `GetBool`/`GetString`/`GetFloat` return
+// `std::shared_ptr<IReadOnlyReactiveProperty<T>>`; `OnPreferencesChanged()` is the
+// `Event<const std::string&>`.
+
 namespace Halvex::Preferences {
 
 // A cache of observable values in front of the engine's key-value

@@ -51,7 +51,7 @@ struct AuthoredFields<Platform::Engine::Vector3> {
     }
 };
 
-namespace Detail {
+namespace detail {
 template <class T>
 struct IsVectorOf : std::false_type {};
 template <class T, class A>
@@ -77,17 +77,17 @@ constexpr bool IsAuthorable() {
         return false;
     }
 }
-}  // namespace Detail
+}  // namespace detail
 
 // Reads an authored field into a held value when data files can author its
 // type; otherwise leaves the field unread (so a data file that writes it gets
 // the unknown-field error). True when a value was read.
 template <class T>
 bool ReadAuthoredValue(Platform::Assets::FieldReader& reader, std::string_view field, T& target) {
-    if constexpr (Detail::HasAuthoredFields<T>) {
+    if constexpr (detail::HasAuthoredFields<T>) {
         AuthoredFields<T> fields{target};
         return reader.Read(field, fields);
-    } else if constexpr (Detail::IsAuthorable<T>()) {
+    } else if constexpr (detail::IsAuthorable<T>()) {
         return reader.Read(field, target);
     } else {
         return false;

@@ -14,12 +14,12 @@
 
 namespace Halvex::ReactiveAssets {
 
-namespace Detail {
+namespace detail {
 template <class T>
 struct IsSharedPointer : std::false_type {};
 template <class T>
 struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
-}  // namespace Detail
+}  // namespace detail
 
 // The value a fresh value of a value type starts from: the zero struct.
 // Specialized where the C++ default constructor means something else.
@@ -50,7 +50,7 @@ struct ZeroValue<Platform::Engine::Color> {
 //   Platform::Runtime::Box<V>; it is never absent.
 template <class V>
 struct Boxing {
-    static_assert(!Detail::IsSharedPointer<V>::value,
+    static_assert(!detail::IsSharedPointer<V>::value,
                   "name the value type itself: Boxing<IService> holds std::shared_ptr<IService>");
     static_assert(!std::is_reference_v<V> && !std::is_const_v<V> && !std::is_pointer_v<V>, "name the plain value type");
 

@@ -10,6 +10,17 @@
 #include "platform/reactive/Disposable.h"
 #include "platform/runtime/Exceptions.h"
 
+// Asset references and presenters:
+// References and presenters. `ReactiveAssetReference<V>` is in asset mode
+// while an asset is assigned (assets live as long as their database, so
+// assignment is the whole test); a refused write and a failed validation are
+// logged on the current engine's log. An object's default text in those lines
+// is its full class name, and for a named asset `name (full class name)`.
+// `ReactiveAssetReferenceComponent<V>` is an engine component; its enable and
+// disable hooks follow the re-entrancy flags of its design exactly. The editor
+// hooks `OnValidate` and `Reset` are public members that scene builders and
+// tests call; nothing calls them on its own.
+
 namespace Halvex::ReactiveAssets {
 
 // The base of every presenter: a scene component that shows one model of the

@@ -14,6 +14,30 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeName.h"
 
+// Reactive assets:
+// Assets. `ReadOnlyReactiveAsset<>` (that is, `ReadOnlyReactiveAsset<void>`)
+// is the untyped asset the container handles; `ReadOnlyReactiveAsset<V>` is a
+// read-only observable property of `Held<V>`; `ReactiveAsset<V>` owns the
+// property and is writable. Concrete assets are empty subclasses registered as
+// asset-database kinds under their class names (`RegisterReactiveAssetKinds`,
+// `RegisterTickAssetKinds`); a data file authors `Id`, `IsAddedToBootstrapping`,
+// `DefaultValue` (when the field reader can read `Held<V>`; colours and vectors
+// as `{"r":..,"g":..,"b":..,"a":..}` and `{"x":..,"y":..}` with every field
+// required) and `UseDefaultValue`. The database's load notification (`OnLoaded`) resets the
+// value. A reset replaces the property without completing it, so earlier
+// subscribers are orphaned; the replaced property stays alive until its own
+// publication ends, so a subscriber may reset the asset while it is told.
+//
+// `Subscribe<TOut>` and `IsValueAssignableTo<TOut>` accept a base class or
+// interface of a reference content. The two types meet only through a virtual
+// call (the asset knows its content, the caller the target), so the asset
+// throws a null pointer of its content class and the caller's handler of
+// `TOut*` decides: exception matching is the language's one portable run-time
+// upcast test. It runs at subscribe and validation time only, never per value;
+// the exact content type takes a direct path without it.
+//
+// The particle-system asset of the library waits for that engine type.
+
 namespace Platform::Assets {
 class FieldReader;
 }
@@ -163,7 +187,7 @@ bool ReadOnlyReactiveAsset<void>::IsValueAssignableTo() const {
     }
 }
 
-namespace Detail {
+namespace detail {
 // An observer of untyped values delivering each as a TOut to its target.
 template <class TOut>
 class UnboxingObserver final : public Platform::Reactive::IObserver<Platform::Runtime::ObjectPtr> {
@@ -177,7 +201,7 @@ public:
 private:
     std::shared_ptr<Platform::Reactive::IObserver<Held<TOut>>> target;
 };
-}  // namespace Detail
+}  // namespace detail
 
 template <class TOut>
 Platform::Reactive::DisposablePtr ReadOnlyReactiveAsset<void>::Subscribe(
@@ -191,7 +215,7 @@ Platform::Reactive::DisposablePtr ReadOnlyReactiveAsset<void>::Subscribe(
                                                       GetValueType().FullName() + "'.");
     }
     if (!observer) return SubscribeUntyped(nullptr);
-    return SubscribeUntyped(std::make_shared<Detail::UnboxingObserver<TOut>>(std::move(observer)));
+    return SubscribeUntyped(std::make_shared<detail::UnboxingObserver<TOut>>(std::move(observer)));
 }
 
 }  // namespace Halvex::ReactiveAssets

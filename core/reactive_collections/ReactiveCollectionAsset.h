@@ -15,6 +15,17 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/TypeName.h"
 
+// Collection assets:
+// - Collection assets (`halvex_core_reactive_collections`, header only,
+//   `Halvex::ReactiveAssets`): `ReactiveCollectionAsset<T>` and
+//   `ReactiveDictionaryAsset<K, V>` forward every operation to a
+//   `ReactiveCollection`/`ReactiveDictionary` that `OnLoaded` replaces (the list
+//   from a copy of `initialItems`, the dictionary empty); before the first load
+//   every call is a `NullReferenceException`. The library registers no kinds: a
+//   project derives an empty class and registers it. The list's typed
+//   enumeration is an index iterator (`begin`/`end`), the dictionary's
+//   `Entries()` a copy in the dictionary's order; there is no untyped one.
+
 namespace Halvex::ReactiveAssets {
 
 // An editor-made observable list shared by every scene that refers to it.
@@ -72,7 +83,9 @@ public:
     Platform::Reactive::ObservablePtr<Platform::Reactive::CollectionAddEvent<T>> ObserveAdd() override {
         return Collection().ObserveAdd();
     }
-    Platform::Reactive::ObservablePtr<int> ObserveCountChanged(bool notifyCurrentCount = false) override {
+    Platform::Reactive::ObservablePtr<int> ObserveCountChanged(
+        Platform::Reactive::NotifyCurrentCount notifyCurrentCount =
+            Platform::Reactive::NotifyCurrentCount::No) override {
         return Collection().ObserveCountChanged(notifyCurrentCount);
     }
     Platform::Reactive::ObservablePtr<Platform::Reactive::CollectionMoveEvent<T>> ObserveMove() override {

@@ -76,7 +76,9 @@ public:
     Platform::Reactive::ObservablePtr<Platform::Reactive::DictionaryAddEvent<TKey, TValue>> ObserveAdd() override {
         return Dictionary().ObserveAdd();
     }
-    Platform::Reactive::ObservablePtr<int> ObserveCountChanged(bool notifyCurrentCount = false) override {
+    Platform::Reactive::ObservablePtr<int> ObserveCountChanged(
+        Platform::Reactive::NotifyCurrentCount notifyCurrentCount =
+            Platform::Reactive::NotifyCurrentCount::No) override {
         return Dictionary().ObserveCountChanged(notifyCurrentCount);
     }
     Platform::Reactive::ObservablePtr<Platform::Reactive::DictionaryRemoveEvent<TKey, TValue>> ObserveRemove()

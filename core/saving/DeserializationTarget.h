@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/TypeName.h"
-#include "platform/serialization/JsonText.h"
+#include "platform/serialization/JsonFields.h"
 #include "platform/serialization/PackedFormatter.h"
 #include "platform/serialization/PackedReader.h"
 
@@ -14,7 +14,8 @@ namespace Halvex::Saving {
 
 // The value a path deserializer reads into, with its type's readers, so a
 // reader behind an interface decodes the type the caller asked for. It
-// borrows the value for the one call.
+// borrows the value for the one call. The JSON form is named, not included,
+// as for SerializableObject.
 class DeserializationTarget {
 public:
     template <class T>
@@ -25,10 +26,8 @@ public:
                 Platform::Serialization::ReadPackedValue(reader, *static_cast<T*>(into));
             };
         }
-        if constexpr (Platform::Serialization::JsonConvertible<T>) {
-            target.readJson = [](std::string_view text, void* into) {
-                Platform::Serialization::ReadJsonText(text, *static_cast<T*>(into));
-            };
+        if constexpr (Platform::Serialization::JsonRecordType<T>) {
+            target.readJson = &Platform::Serialization::detail::ReadJsonRecord<T>;
         }
         return target;
     }

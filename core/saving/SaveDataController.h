@@ -9,6 +9,13 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/IDisposable.h"
 
+// Save-data controllers:
+// Save-data controllers (`Halvex::Saving`, target `halvex_core_saving`).
+// `SaveDataController<T>` holds the record as `std::shared_ptr<T>` (it belongs to
+// the save tree), a never-completed `Subject<Unit>` and the initialized flag;
+// `OnSaveDataChanged(value, assign)` takes any callable that writes the value
+// into `SaveData()`.
+
 namespace Halvex::Saving {
 
 // The base of every controller that mirrors one model into one save record.

@@ -6,7 +6,7 @@
 
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/TypeName.h"
-#include "platform/serialization/JsonText.h"
+#include "platform/serialization/JsonFields.h"
 #include "platform/serialization/PackedFormatter.h"
 #include "platform/serialization/PackedWriter.h"
 
@@ -21,6 +21,12 @@ namespace Halvex::Saving {
 // every write it is given to (for the throttled writer, the end of the
 // frame). Made from a shared pointer it keeps the object alive. Either way
 // its identity is the object's address.
+//
+// The JSON form is that of a record listing JsonMembers() (JsonFields.h); the
+// writer is only named here, so this header stays free of the JSON library.
+// Where a record is serialized as JSON, include
+// "platform/serialization/JsonText.h" or instantiate its form once with
+// PLATFORM_JSON_RECORD_FORM (a link error says which record lacks it).
 class SerializableObject {
 public:
     template <class T>
@@ -72,10 +78,8 @@ private:
                 Platform::Serialization::WritePackedValue(writer, *static_cast<const T*>(object));
             };
         }
-        if constexpr (Platform::Serialization::JsonConvertible<T>) {
-            table.toJson = [](const void* object) {
-                return Platform::Serialization::ToJsonText(*static_cast<const T*>(object));
-            };
+        if constexpr (Platform::Serialization::JsonRecordType<T>) {
+            table.toJson = &Platform::Serialization::detail::WriteJsonRecord<T>;
         }
         return table;
     }

@@ -8,6 +8,14 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeName.h"
 
+// Generic operations over a type argument:
+// Generic operations over a type argument. `ISignalBus::Fire<T>` /
+// `AsObservable<T>` and the pool service's `GetFromPool<T>` / `ReturnToPool<T>`
+// are templates in the interface over one virtual, type-erased operation (a
+// stream looked up by `TypeId`; the instance's game object), since C++ has no
+// virtual templates. A signal's type is the call's type argument, so
+// `Fire(DerivedSignal{})` never reaches subscribers of a base.
+
 namespace Halvex::Signals {
 
 // Typed notifications between services and scene components: one stream per

@@ -8,6 +8,23 @@
 #include "core/ticks/ITickable.h"
 #include "core/ticks/TickableSet.h"
 
+// The tick loop:
+// Tick loop (`core/ticks/`). `CompositeTickable` members are
+// `std::shared_ptr<ITickable>`; a scene component joins through
+// `CompositeTickable::NonOwning` and leaves on disable. The member set is a
+// `Platform::Collections::SlotOrderedDictionary` keyed by identity (the game's
+// one slot order), so an object added after removals takes the most recently
+// freed slot and a composite that empties starts again at the first slot, as
+// the tick order requires; the two pending sets use the same structure, so
+// pending additions join in their own set order. Pre- and post-tick interfaces are
+// found once per member when it joins, and a pass over members that have none
+// is skipped. Errors: the composite catches nothing (a failing member ends the
+// call and leaves the composite "ticking", so later changes wait for the next
+// completed tick); `TickProvider` catches whatever its tick throws, writes it
+// to the engine's log as an exception and ticks again next frame. Ticking a
+// composite from its own tick, and `Clear` during a tick, throw
+// `InvalidOperationException`.
+
 namespace Halvex::Ticks {
 
 // One node of the tick tree: ticks its members once per Tick, in three

@@ -6,6 +6,19 @@
 #include "platform/tasks/CancellationToken.h"
 #include "platform/tasks/Task.h"
 
+// The clock service:
+// Clock service (`core/time/`, `Halvex::TimeProviders`). `ITimeProvider`
+// answers every wall-clock question of the game; `TimeProvider` takes its
+// device "now" from a replaceable source (`std::function` returning an instant,
+// the machine clock by default), so tests inject the time and set TZ.
+// `FakeTimeProvider` answers from a settable fixed time. The day questions
+// (`DayBoundaries.h`) are shared by both: time to the next local midnight is
+// the real time left (23 or 25 hours across a change), day tests compare a
+// stamp's own calendar date with today's local date. Each day test reads now
+// once. `WaitUntilNextDay(token)` computes the time to local midnight at the
+// call and returns the task layer's scaled-time `Delay` of that length on the
+// current engine; it never looks at the clock again.
+
 namespace Halvex::TimeProviders {
 
 // Every wall-clock question of the game: timestamps, cooldowns, countdowns to

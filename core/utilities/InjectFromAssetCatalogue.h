@@ -8,6 +8,14 @@
 #include "platform/runtime/Object.h"
 #include "platform/runtime/TypeName.h"
 
+// Scene utilities:
+// - Scene utilities (`halvex_core_utilities`): the inspector attributes and
+//   the asset lookups are inert (there is no editor): `RunOn` is false,
+//   `GetAsset` throws a plain `Runtime::Exception("")`, lookups find nothing.
+//   `PlaySynchronizedAnimationClip` and `RandomizeAnimationTime` use the
+//   engine's `AnimationClip` and `LegacyAnimation`. The random draw is the
+//   engine's global `Runtime::Random`.
+
 namespace Halvex::Attributes {
 
 // Marks a field that the editor fills with a project asset of `type`,

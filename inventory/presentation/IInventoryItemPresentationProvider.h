@@ -28,7 +28,7 @@ using FlyingIconsControllers = std::vector<std::shared_ptr<FlyingIcons::IFlyingI
 // Graphics to tint; a null pointer skips the list.
 using PresentationGraphics = std::vector<Platform::Engine::Handle<Platform::Engine::Graphic>>;
 
-namespace Detail {
+namespace detail {
 template <class P>
 concept ReadOnlyPropertyOfValue = requires {
     typename P::ValueType;
@@ -39,7 +39,7 @@ template <class T>
 struct IsSharedPointer : std::false_type {};
 template <class T>
 struct IsSharedPointer<std::shared_ptr<T>> : std::true_type {};
-}  // namespace Detail
+}  // namespace detail
 
 // How every item type looks, for labels, icons and tints. Text formats are
 // free strings with three tokens, replaced in this order over the whole
@@ -72,7 +72,7 @@ public:
     // controllers are given); the first text is written during the call.
     // T is int, float or BigNumber; another T throws NotImplementedException.
     template <class P>
-    requires Detail::ReadOnlyPropertyOfValue<P> Platform::Reactive::DisposablePtr Present(
+    requires detail::ReadOnlyPropertyOfValue<P> Platform::Reactive::DisposablePtr Present(
         std::string_view id, std::string_view format, UI::TextView& textView, const std::shared_ptr<P>& amount,
         const FlyingIconsControllers* controllers) {
         using T = typename P::ValueType;
@@ -89,7 +89,7 @@ public:
     // flight, writing the amount less the units still flying. T is int,
     // float or BigNumber; another T throws NotImplementedException.
     template <class T>
-    requires(!Detail::IsSharedPointer<T>::value) Platform::Reactive::DisposablePtr
+    requires(!detail::IsSharedPointer<T>::value) Platform::Reactive::DisposablePtr
         Present(std::string_view id, std::string_view format, UI::TextView& textView, T amount,
                 const FlyingIconsControllers* controllers) {
         if constexpr (InventoryAmount<T>) {

@@ -323,7 +323,7 @@ void FieldReader::ReportUnknownFields() const {
         if (std::find(reserved.begin(), reserved.end(), key) != reserved.end()) continue;
         if (std::find(known.begin(), known.end(), key) != known.end()) continue;
         std::string message = "unknown field";
-        if (std::string_view closest = Detail::ClosestSpelling(key, known); !closest.empty()) {
+        if (std::string_view closest = detail::ClosestSpelling(key, known); !closest.empty()) {
             message += " (did you mean " + Quoted(closest) + "?)";
         }
         session->Error(FieldPath(key), message);

@@ -43,7 +43,7 @@ concept NamedEnum = std::is_enum_v<E> && requires {
     EnumTable<E>::Entries;
 };
 
-namespace Detail {
+namespace detail {
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -54,7 +54,7 @@ template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 template <class>
 inline constexpr bool Unsupported = false;
-}  // namespace Detail
+}  // namespace detail
 
 // One authored value at a field path ("items[2].value"). Reads it into a C++
 // value of the field's type, or records an error for the path and leaves the
@@ -104,10 +104,10 @@ public:
         } else if constexpr (NamedEnum<T>) {
             return ToEnum(target, std::span<const EnumEntry<T>>(EnumTable<T>::Entries));
         } else if constexpr (std::is_enum_v<T>) {
-            static_assert(Detail::Unsupported<T>, "give the enumeration an EnumTable, or read it with ReadEnum");
-        } else if constexpr (Detail::IsVector<T>::value) {
+            static_assert(detail::Unsupported<T>, "give the enumeration an EnumTable, or read it with ReadEnum");
+        } else if constexpr (detail::IsVector<T>::value) {
             return ToList(target);
-        } else if constexpr (Detail::IsSharedPtr<T>::value) {
+        } else if constexpr (detail::IsSharedPtr<T>::value) {
             using Element = typename T::element_type;
             auto [ok, object] = ToObject(Runtime::TypeId::Of<Element>(), [](const Runtime::Object& candidate) {
                 // Every object is an Object; the cast would be a null test of
@@ -124,7 +124,7 @@ public:
         } else if constexpr (ReadsFields<T>) {
             return ToRecord(&target, [](void* record, FieldReader& reader) { static_cast<T*>(record)->Read(reader); });
         } else {
-            static_assert(Detail::Unsupported<T>, "fields of this type cannot be read: give it a Read(FieldReader&)");
+            static_assert(detail::Unsupported<T>, "fields of this type cannot be read: give it a Read(FieldReader&)");
         }
     }
 
@@ -217,7 +217,7 @@ public:
             Missing(field);
             return false;
         }
-        if constexpr (Detail::IsSharedPtr<T>::value) {
+        if constexpr (detail::IsSharedPtr<T>::value) {
             if (value->IsNull()) {
                 value->Error("must not be null");
                 return false;

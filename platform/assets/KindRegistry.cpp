@@ -23,7 +23,7 @@ const KindRegistry::Kind* KindRegistry::Find(std::string_view name) const {
 
 std::string_view KindRegistry::Closest(std::string_view name) const {
     std::vector<std::string_view> names = Names();
-    return Detail::ClosestSpelling(name, names);
+    return detail::ClosestSpelling(name, names);
 }
 
 std::vector<std::string_view> KindRegistry::Names() const {

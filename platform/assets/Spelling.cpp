@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Platform::Assets::Detail {
+namespace Platform::Assets::detail {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::string_view ClosestSpelling(std::string_view name, std::span<const std::str
     return bestDistance <= limit && !tie ? best : std::string_view();
 }
 
-}  // namespace Platform::Assets::Detail
+}  // namespace Platform::Assets::detail

@@ -39,7 +39,7 @@ private:
     struct KeyOfEntry {
         const K& operator()(const value_type& entry) const { return entry.first; }
     };
-    using Table = Detail::SlotTable<value_type, K, KeyOfEntry, Hash, Eq>;
+    using Table = detail::SlotTable<value_type, K, KeyOfEntry, Hash, Eq>;
 
 public:
     using iterator = typename Table::iterator;
@@ -86,9 +86,9 @@ public:
     V* Find(const K& key) { return ValueOf(table.Find(key)); }
     const V* Find(const K& key) const { return ValueOf(table.Find(key)); }
     template <class Q>
-    requires Detail::TransparentLookup<Hash, Eq> V* Find(const Q& key) { return ValueOf(table.Find(key)); }
+    requires detail::TransparentLookup<Hash, Eq> V* Find(const Q& key) { return ValueOf(table.Find(key)); }
     template <class Q>
-    requires Detail::TransparentLookup<Hash, Eq>
+    requires detail::TransparentLookup<Hash, Eq>
     const V* Find(const Q& key) const { return ValueOf(table.Find(key)); }
     bool TryGetValue(const K& key, V& value) const {
         const V* found = Find(key);
@@ -97,14 +97,14 @@ public:
     }
     bool ContainsKey(const K& key) const { return table.Find(key) != nullptr; }
     template <class Q>
-    requires Detail::TransparentLookup<Hash, Eq>
+    requires detail::TransparentLookup<Hash, Eq>
     bool ContainsKey(const Q& key) const { return table.Find(key) != nullptr; }
 
     // False when the key is missing. The entry is destroyed after the
     // dictionary has changed.
     bool Remove(const K& key) { return table.Extract(key).has_value(); }
     template <class Q>
-    requires Detail::TransparentLookup<Hash, Eq>
+    requires detail::TransparentLookup<Hash, Eq>
     bool Remove(const Q& key) { return table.Extract(key).has_value(); }
     // Takes the entry out and hands it over.
     std::optional<value_type> Extract(const K& key) { return table.Extract(key); }

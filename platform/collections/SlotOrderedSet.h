@@ -44,7 +44,7 @@ class SlotOrderedSet {
     struct Identity {
         const T& operator()(const T& value) const { return value; }
     };
-    using Table = Detail::SlotTable<T, T, Identity, Hash, Eq>;
+    using Table = detail::SlotTable<T, T, Identity, Hash, Eq>;
 
 public:
     using value_type = T;
@@ -66,19 +66,19 @@ public:
     // the set has changed.
     bool Remove(const T& value) { return table.Extract(value).has_value(); }
     template <class K>
-    requires Detail::TransparentLookup<Hash, Eq>
+    requires detail::TransparentLookup<Hash, Eq>
     bool Remove(const K& key) { return table.Extract(key).has_value(); }
     // Takes the element out and hands it over.
     std::optional<T> Extract(const T& value) { return table.Extract(value); }
 
     bool Contains(const T& value) const { return table.Find(value) != nullptr; }
     template <class K>
-    requires Detail::TransparentLookup<Hash, Eq>
+    requires detail::TransparentLookup<Hash, Eq>
     bool Contains(const K& key) const { return table.Find(key) != nullptr; }
     // The stored element equal to `value`, or null.
     const T* Find(const T& value) const { return table.Find(value); }
     template <class K>
-    requires Detail::TransparentLookup<Hash, Eq>
+    requires detail::TransparentLookup<Hash, Eq>
     const T* Find(const K& key) const { return table.Find(key); }
 
     // Empties the set (it starts again at slot 0); elements are destroyed

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace Platform::Collections::Detail {
+namespace Platform::Collections::detail {
 
 template <class Hash, class Eq>
 concept TransparentLookup = requires {
@@ -323,4 +323,4 @@ private:
     [[no_unique_address]] Eq equal{};
 };
 
-}  // namespace Platform::Collections::Detail
+}  // namespace Platform::Collections::detail

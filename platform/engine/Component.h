@@ -6,8 +6,24 @@
 #include <vector>
 
 #include "platform/engine/EngineObject.h"
+#include "platform/engine/IncludeInactive.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+
+// Game objects and component hooks:
+// A `GameObject` owns its components and children; roots belong to the engine.
+// Hooks: `Awake` (once, when first active in the hierarchy, enabled or not),
+// `OnEnable`, `Start` (once, at the start of the update phase of the first frame
+// that begins after the component was first enabled, before any `Update` of that
+// frame), `Update`, `LateUpdate`, `OnDisable` (also before destroy), `OnDestroy`
+// (if it was awoken). Activation runs parent before children. `Destroy` takes
+// effect at the end of the frame (the target runs until then);
+// `DestroyImmediate` at once. An error from any hook is logged as unhandled and
+// the frame goes on. References between scene objects are `Handle<T>`: they read
+// as absent once the target is destroyed and compare equal when both are
+// absent; lookups (`GetComponent<T>`, `GetComponentInChildren<T>`,
+// `GetComponentsInChildren<T>`, `GetComponentInParent<T>`) take classes or
+// interfaces (a dynamic cast from the `Runtime::Object` root).
 
 namespace Platform::Engine {
 
@@ -48,11 +64,11 @@ public:
     template <class T>
     T* GetComponent() const;
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(IncludeInactive includeInactive = IncludeInactive::No) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> GetComponentsInChildren(IncludeInactive includeInactive = IncludeInactive::No) const;
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    T* GetComponentInParent(IncludeInactive includeInactive = IncludeInactive::No) const;
 
     // Starts a routine owned by this component: its first step runs now. The
     // engine stops it when the object is deactivated or the component is

@@ -10,6 +10,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineObject.h"
 #include "platform/engine/GameObjectList.h"
+#include "platform/engine/IncludeInactive.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
@@ -81,10 +82,10 @@ public:
         return found;
     }
     // Depth first, this object first, children in order. Objects inactive in
-    // the hierarchy are skipped unless includeInactive.
+    // the hierarchy are skipped unless IncludeInactive::Yes.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy) return nullptr;
+    T* GetComponentInChildren(IncludeInactive includeInactive = IncludeInactive::No) const {
+        if (includeInactive == IncludeInactive::No && !activeInHierarchy) return nullptr;
         if (auto* match = GetComponent<T>()) return match;
         for (const auto& child : children) {
             if (auto* match = child->GetComponentInChildren<T>(includeInactive)) return match;
@@ -92,16 +93,16 @@ public:
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> GetComponentsInChildren(IncludeInactive includeInactive = IncludeInactive::No) const {
         std::vector<T*> found;
         CollectInChildren(found, includeInactive);
         return found;
     }
     // This object first, then each parent up to the root.
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const {
+    T* GetComponentInParent(IncludeInactive includeInactive = IncludeInactive::No) const {
         for (const GameObject* object = this; object != nullptr; object = object->parent) {
-            if (!includeInactive && !object->activeInHierarchy) continue;
+            if (includeInactive == IncludeInactive::No && !object->activeInHierarchy) continue;
             if (auto* match = object->GetComponent<T>()) return match;
         }
         return nullptr;
@@ -129,8 +130,8 @@ private:
         }
     }
     template <class T>
-    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy) return;
+    void CollectInChildren(std::vector<T*>& found, IncludeInactive includeInactive) const {
+        if (includeInactive == IncludeInactive::No && !activeInHierarchy) return;
         AppendComponents(found);
         for (const auto& child : children) child->CollectInChildren(found, includeInactive);
     }
@@ -152,15 +153,15 @@ T* Component::GetComponent() const {
     return owner->GetComponent<T>();
 }
 template <class T>
-T* Component::GetComponentInChildren(bool includeInactive) const {
+T* Component::GetComponentInChildren(IncludeInactive includeInactive) const {
     return owner->GetComponentInChildren<T>(includeInactive);
 }
 template <class T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> Component::GetComponentsInChildren(IncludeInactive includeInactive) const {
     return owner->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent(bool includeInactive) const {
+T* Component::GetComponentInParent(IncludeInactive includeInactive) const {
     return owner->GetComponentInParent<T>(includeInactive);
 }
 

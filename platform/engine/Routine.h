@@ -9,6 +9,19 @@
 
 #include "platform/engine/IAsyncOperation.h"
 
+// Routines:
+// `Routine` is a lazily started generator coroutine (`co_yield nullptr` or
+// `WaitForNextFrame{}`, `WaitForEndOfFrame{}`, `WaitForSeconds{s}`,
+// `WaitForSecondsRealtime{s}`, `WaitForCondition{pred}`, a
+// `shared_ptr<IAsyncOperation>`, or a nested `Routine`). `Component::
+// StartRoutine` runs its first step at once and returns a `RoutineHandle`; a
+// nested routine runs in its parent's place, and the parent goes on in the step
+// in which it ends. Deactivating the object or destroying the component stops
+// its routines (disabling the component does not); a routine that stops itself
+// ends when its step returns. Starting on an object inactive in the hierarchy
+// logs an error and returns an empty handle. `MoveNext()` steps a routine by
+// hand, one yield at a time, ignoring what it yields.
+
 namespace Platform::Engine {
 
 // What a routine step may yield. `co_yield nullptr` or WaitForNextFrame{}

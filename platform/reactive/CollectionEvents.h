@@ -2,6 +2,10 @@
 
 namespace Platform::Reactive {
 
+// Whether ObserveCountChanged gives the current count at once on subscribe
+// (before the changes).
+enum class NotifyCurrentCount : bool { No, Yes };
+
 template <class T>
 struct CollectionAddEvent {
     int Index;

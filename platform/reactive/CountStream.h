@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/reactive/CollectionEvents.h"
 #include "platform/reactive/IObservable.h"
 #include "platform/reactive/Subject.h"
 
@@ -20,7 +21,8 @@ public:
     }
     void Complete() { subject->OnCompleted(); }
 
-    static ObservablePtr<int> Observe(const std::shared_ptr<CountStream>& stream, bool notifyCurrentCount);
+    static ObservablePtr<int> Observe(const std::shared_ptr<CountStream>& stream,
+                                      NotifyCurrentCount notifyCurrentCount);
 
 private:
     class WithCurrent;
@@ -43,8 +45,9 @@ private:
     std::shared_ptr<CountStream> stream;
 };
 
-inline ObservablePtr<int> CountStream::Observe(const std::shared_ptr<CountStream>& stream, bool notifyCurrentCount) {
-    if (notifyCurrentCount) return std::make_shared<WithCurrent>(stream);
+inline ObservablePtr<int> CountStream::Observe(const std::shared_ptr<CountStream>& stream,
+                                               NotifyCurrentCount notifyCurrentCount) {
+    if (notifyCurrentCount == NotifyCurrentCount::Yes) return std::make_shared<WithCurrent>(stream);
     return stream->subject;
 }
 

@@ -17,8 +17,8 @@ public:
 
     virtual ObservablePtr<CollectionAddEvent<T>> ObserveAdd() = 0;
     // The new count after each add, remove and clear of a non-empty list;
-    // with notifyCurrentCount the current count comes at once on subscribe.
-    virtual ObservablePtr<int> ObserveCountChanged(bool notifyCurrentCount = false) = 0;
+    // with NotifyCurrentCount::Yes the current count comes at once on subscribe.
+    virtual ObservablePtr<int> ObserveCountChanged(NotifyCurrentCount notifyCurrentCount = NotifyCurrentCount::No) = 0;
     virtual ObservablePtr<CollectionMoveEvent<T>> ObserveMove() = 0;
     virtual ObservablePtr<CollectionRemoveEvent<T>> ObserveRemove() = 0;
     virtual ObservablePtr<CollectionReplaceEvent<T>> ObserveReplace() = 0;

@@ -22,7 +22,7 @@ public:
     virtual std::vector<TValue> Values() const = 0;
 
     virtual ObservablePtr<DictionaryAddEvent<TKey, TValue>> ObserveAdd() = 0;
-    virtual ObservablePtr<int> ObserveCountChanged(bool notifyCurrentCount = false) = 0;
+    virtual ObservablePtr<int> ObserveCountChanged(NotifyCurrentCount notifyCurrentCount = NotifyCurrentCount::No) = 0;
     virtual ObservablePtr<DictionaryRemoveEvent<TKey, TValue>> ObserveRemove() = 0;
     virtual ObservablePtr<DictionaryReplaceEvent<TKey, TValue>> ObserveReplace() = 0;
     virtual ObservablePtr<Runtime::Unit> ObserveReset() = 0;

@@ -264,7 +264,7 @@ auto CombineLatest(std::shared_ptr<SourceA> a, std::shared_ptr<SourceB> b, Combi
     });
 }
 
-namespace Detail {
+namespace detail {
 template <class... Args>
 struct EventValue {
     using Type = std::tuple<std::decay_t<Args>...>;
@@ -280,17 +280,17 @@ struct EventValue<Arg> {
     using Type = std::decay_t<Arg>;
     static const Arg& Make(const Arg& arg) { return arg; }
 };
-}  // namespace Detail
+}  // namespace detail
 
 // An event as a stream: no argument gives Unit, one gives that value,
 // several give a tuple. The event must outlive the returned observable's
 // subscribe calls; subscriptions made may outlive it.
 template <class... Args>
 auto FromEvent(Event<Args...>& event) {
-    using Value = typename Detail::EventValue<Args...>::Type;
+    using Value = typename detail::EventValue<Args...>::Type;
     return CreateObservable<Value>([&event](std::shared_ptr<IObserver<Value>> observer) {
         return event.Add([observer = std::move(observer)](Args... args) {
-            observer->OnNext(Detail::EventValue<Args...>::Make(args...));
+            observer->OnNext(detail::EventValue<Args...>::Make(args...));
         });
     });
 }

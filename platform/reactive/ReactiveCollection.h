@@ -95,7 +95,7 @@ public:
     ObservablePtr<CollectionReplaceEvent<T>> ObserveReplace() override { return Stream(replaced); }
     ObservablePtr<CollectionMoveEvent<T>> ObserveMove() override { return Stream(moved); }
     ObservablePtr<Runtime::Unit> ObserveReset() override { return Stream(reset); }
-    ObservablePtr<int> ObserveCountChanged(bool notifyCurrentCount = false) override {
+    ObservablePtr<int> ObserveCountChanged(NotifyCurrentCount notifyCurrentCount = NotifyCurrentCount::No) override {
         if (!count) count = std::make_shared<CountStream>(Count());
         return CountStream::Observe(count, notifyCurrentCount);
     }

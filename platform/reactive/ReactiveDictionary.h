@@ -107,7 +107,7 @@ public:
     ObservablePtr<DictionaryRemoveEvent<TKey, TValue>> ObserveRemove() override { return Stream(removed); }
     ObservablePtr<DictionaryReplaceEvent<TKey, TValue>> ObserveReplace() override { return Stream(replaced); }
     ObservablePtr<Runtime::Unit> ObserveReset() override { return Stream(reset); }
-    ObservablePtr<int> ObserveCountChanged(bool notifyCurrentCount = false) override {
+    ObservablePtr<int> ObserveCountChanged(NotifyCurrentCount notifyCurrentCount = NotifyCurrentCount::No) override {
         if (!count) count = std::make_shared<CountStream>(Count());
         return CountStream::Observe(count, notifyCurrentCount);
     }

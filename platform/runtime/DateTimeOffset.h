@@ -9,6 +9,19 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
 
+// Date and time types:
+// Types (`platform/runtime/`). `DateTime` is a clock reading in 100 ns
+// ticks since 0001-01-01 00:00 (years 1 to 9999) with a kind (unspecified, UTC,
+// local); readings compare by ticks. `DateTimeOffset` is an instant plus the
+// whole-minute offset (within +-14:00) it is read in; it compares, is equal and
+// subtracts by instant (`EqualsExact` also compares offsets). Its stored form is
+// `UtcTicks()` and `OffsetMinutes()` (`FromUtcTicks` reads it back); the default
+// value is the smallest one, all zeros. Its text is the round-trip form
+// `yyyy-MM-ddTHH:mm:ss.fffffffzzz`, which `Parse`/`TryParse` read back (also
+// `Z` and 1 to 7 fraction digits; without an offset the reading is local).
+// Anything out of range throws `ArgumentOutOfRangeException`; bad text gives
+// `FormatException` (or an empty optional).
+
 namespace Platform::Runtime {
 
 // An instant together with the offset from UTC it is read in: the clock

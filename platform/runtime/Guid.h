@@ -8,6 +8,11 @@
 #include <string>
 #include <string_view>
 
+// GUIDs:
+// - `Platform::Runtime::Guid` (`platform/runtime/Guid.h`): random version-4
+//   identifiers and their 36-character lower-case text; `NewGuid(IRandom&)`
+//   draws from a seeded source for reproducible runs.
+
 namespace Platform::Runtime {
 
 class IRandom;

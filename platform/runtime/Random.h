@@ -4,6 +4,14 @@
 
 #include "platform/runtime/IRandom.h"
 
+// The global random:
+// Random. `Platform::Runtime::Random` (PCG32, `IRandom`): a float in the
+// closed range between two values (both ends reachable, either order), an int
+// in `[min, max)`, fixed `DefaultSeed`. The game's global random is the
+// `Random` attached to the engine, `engine.FindOrAttach<Random>()`; attach one
+// of another seed to change it. Code that draws takes an `IRandom` where tests
+// need to choose the values (the weighted pool does).
+
 namespace Platform::Runtime {
 
 // A small, fast, seeded generator (PCG32: 64-bit state, 32-bit output). The

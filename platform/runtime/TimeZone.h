@@ -5,6 +5,17 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/TimeSpan.h"
 
+// The device's time zone:
+// The device's zone (`TimeZone`) is the C library's: TZ decides, re-read
+// on each question, so tests set a POSIX rule ("CET-1CEST,M3.5.0,M10.5.0/3")
+// with setenv + tzset and need no zone data. A local reading the zone skips at a
+// daylight-saving change is read with the offset before the change (02:30 on a
+// spring-forward night is the instant of 03:30); a repeated reading with the
+// offset after it (the second occurrence). For ordinary daylight saving both
+// are the standard offset. That rule is "the zone's offset on that date" for
+// every local reading made into an instant (`DateTimeOffset(DateTime)`, the
+// next local midnight of the clock service, parsing text without an offset).
+
 namespace Platform::Runtime {
 
 // The device's time zone, as the C library knows it: the TZ environment

@@ -5,6 +5,13 @@
 #include <typeindex>
 #include <typeinfo>
 
+// Type names:
+//
+// A type's full name is its demangled C++ name with namespaces
+// (`Halvex::Cragwight::Mine::RockConfig`); the standard string prints as
+// `std::string`. The short name is the last component outside template
+// arguments. Both come from `platform/runtime/TypeName.h`.
+
 namespace Platform::Runtime {
 
 // Demangled name with its namespaces, as C++ spells it:

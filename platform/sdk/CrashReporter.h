@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+// Crash reporter stand-in:
+// `Platform::Sdk::CrashReporter::Of(engine)` is the engine's one crash reporter
+// (attached on first use): `Log(line)` and `RecordException(error)` are kept in
+// memory and, once `SetOutputPath` is given, appended as JSON lines
+// (`{"kind":"log","frame":..,"message":..}`,
+// `{"kind":"exception","frame":..,"type":..,"message":..}`).
+
 namespace Platform::Engine {
 class Engine;
 }

@@ -35,7 +35,7 @@ void PackedFormatter<Runtime::DateTimeOffset>::Read(PackedReader& reader, Runtim
 
 }  // namespace Platform::Serialization
 
-namespace Platform::Serialization::Detail {
+namespace Platform::Serialization::detail {
 
 void WriteCollectionCount(PackedWriter& writer, size_t count) {
     if (count > static_cast<size_t>(std::numeric_limits<int32_t>::max())) {
@@ -45,4 +45,4 @@ void WriteCollectionCount(PackedWriter& writer, size_t count) {
     writer.WriteInt32(static_cast<int32_t>(count));
 }
 
-}  // namespace Platform::Serialization::Detail
+}  // namespace Platform::Serialization::detail

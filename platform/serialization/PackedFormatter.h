@@ -212,7 +212,7 @@ struct PackedFormatter<T> {
 
 // ---- Nullable holders ----
 
-namespace Detail {
+namespace detail {
 
 template <class Holder, class T, class Make>
 void ReadIntoHolder(PackedReader& reader, Holder& holder, Make make) {
@@ -234,7 +234,7 @@ void ReadIntoHolder(PackedReader& reader, Holder& holder, Make make) {
     }
 }
 
-}  // namespace Detail
+}  // namespace detail
 
 template <PackedNullable T>
 struct PackedFormatter<std::optional<T>> {
@@ -269,7 +269,7 @@ struct PackedFormatter<std::shared_ptr<T>> {
         }
     }
     static void Read(PackedReader& reader, std::shared_ptr<T>& value) {
-        Detail::ReadIntoHolder<std::shared_ptr<T>, T>(reader, value,
+        detail::ReadIntoHolder<std::shared_ptr<T>, T>(reader, value,
                                                       [](auto&&... from) { return std::make_shared<T>(from...); });
     }
     static void WriteNull(PackedWriter& writer) { PackedFormatter<T>::WriteNull(writer); }
@@ -287,7 +287,7 @@ struct PackedFormatter<std::unique_ptr<T>> {
         }
     }
     static void Read(PackedReader& reader, std::unique_ptr<T>& value) {
-        Detail::ReadIntoHolder<std::unique_ptr<T>, T>(reader, value,
+        detail::ReadIntoHolder<std::unique_ptr<T>, T>(reader, value,
                                                       [](auto&&... from) { return std::make_unique<T>(from...); });
     }
     static void WriteNull(PackedWriter& writer) { PackedFormatter<T>::WriteNull(writer); }
@@ -296,11 +296,11 @@ struct PackedFormatter<std::unique_ptr<T>> {
 
 // ---- Collections ----
 
-namespace Detail {
+namespace detail {
 
 void WriteCollectionCount(PackedWriter& writer, size_t count);
 
-}  // namespace Detail
+}  // namespace detail
 
 // An int32 count (-1 for null), then the elements back to back; a map's
 // entries are each key followed by its value. A collection held by value
@@ -313,7 +313,7 @@ struct PackedFormatter<std::vector<T, Allocator>> {
     static constexpr bool ContiguousLeaves =
         std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && std::endian::native == std::endian::little;
     static void Write(PackedWriter& writer, const std::vector<T, Allocator>& value) {
-        Detail::WriteCollectionCount(writer, value.size());
+        detail::WriteCollectionCount(writer, value.size());
         if constexpr (ContiguousLeaves) {
             writer.WriteBytes({reinterpret_cast<const uint8_t*>(value.data()), value.size() * sizeof(T)});
         } else {
@@ -341,7 +341,7 @@ struct PackedFormatter<std::vector<T, Allocator>> {
     static bool TryReadNull(PackedReader& reader) { return reader.TryReadNullCollection(); }
 };
 
-namespace Detail {
+namespace detail {
 
 template <class Map>
 struct MapFormatter {
@@ -379,15 +379,15 @@ struct MapFormatter {
     static bool TryReadNull(PackedReader& reader) { return reader.TryReadNullCollection(); }
 };
 
-}  // namespace Detail
+}  // namespace detail
 
 template <PackedFormattable Key, PackedFormattable Value, class Compare, class Allocator>
 struct PackedFormatter<std::map<Key, Value, Compare, Allocator>>
-    : Detail::MapFormatter<std::map<Key, Value, Compare, Allocator>> {};
+    : detail::MapFormatter<std::map<Key, Value, Compare, Allocator>> {};
 
 template <PackedFormattable Key, PackedFormattable Value, class Hash, class Equal, class Allocator>
 struct PackedFormatter<std::unordered_map<Key, Value, Hash, Equal, Allocator>>
-    : Detail::MapFormatter<std::unordered_map<Key, Value, Hash, Equal, Allocator>> {};
+    : detail::MapFormatter<std::unordered_map<Key, Value, Hash, Equal, Allocator>> {};
 
 // Entries in the dictionary's slot order, which the calls that filled it
 // decide, so the same play writes the same bytes. Reading adds the entries in
@@ -397,7 +397,7 @@ struct PackedFormatter<Collections::SlotOrderedDictionary<Key, Value, Hash, Equa
     using Dictionary = Collections::SlotOrderedDictionary<Key, Value, Hash, Equal>;
     static constexpr size_t MinSize = 4;
     static void Write(PackedWriter& writer, const Dictionary& value) {
-        Detail::WriteCollectionCount(writer, value.Count());
+        detail::WriteCollectionCount(writer, value.Count());
         for (const auto& [key, element] : value) {
             PackedFormatter<Key>::Write(writer, key);
             PackedFormatter<Value>::Write(writer, element);

@@ -232,12 +232,12 @@ void CancellationTokenSource::Cancel() const {
     state->Cancel();
 }
 
-void CancellationTokenSource::CancelAfter(float seconds, bool ignoreTimeScale) const {
-    state->StartTimer(seconds, ignoreTimeScale);
+void CancellationTokenSource::CancelAfter(float seconds, TimeScale timeScale) const {
+    state->StartTimer(seconds, timeScale == TimeScale::Ignored);
 }
 
-void CancellationTokenSource::CancelAfter(Runtime::TimeSpan delay, bool ignoreTimeScale) const {
-    CancelAfter(static_cast<float>(delay.TotalSeconds()), ignoreTimeScale);
+void CancellationTokenSource::CancelAfter(Runtime::TimeSpan delay, TimeScale timeScale) const {
+    CancelAfter(static_cast<float>(delay.TotalSeconds()), timeScale);
 }
 
 void CancellationTokenSource::Dispose() const {

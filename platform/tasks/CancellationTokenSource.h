@@ -5,6 +5,7 @@
 
 #include "platform/runtime/TimeSpan.h"
 #include "platform/tasks/CancellationToken.h"
+#include "platform/tasks/TimeScale.h"
 
 namespace Platform::Tasks {
 
@@ -25,8 +26,8 @@ public:
     void Cancel() const;
     // Cancels after the delay, counted like Delay on the update phase of the
     // current engine; a later call replaces the earlier timer.
-    void CancelAfter(float seconds, bool ignoreTimeScale = false) const;
-    void CancelAfter(Runtime::TimeSpan delay, bool ignoreTimeScale = false) const;
+    void CancelAfter(float seconds, TimeScale timeScale = TimeScale::Applied) const;
+    void CancelAfter(Runtime::TimeSpan delay, TimeScale timeScale = TimeScale::Applied) const;
     // Drops the registrations, the links to parent tokens and the timer
     // without running anything; the source can no longer be canceled.
     void Dispose() const;

@@ -11,6 +11,7 @@
 #include "platform/runtime/TimeSpan.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TimeScale.h"
 #include "platform/tasks/Waits.h"
 #include "platform/tasks/WhenAny.h"
 
@@ -20,10 +21,11 @@ namespace Platform::Tasks {
 // counts) pass first. A task that times out runs on and is forgotten: a
 // later failure goes to the engine's log.
 template <class T>
-Task<T> Timeout(Task<T> task, float seconds, bool ignoreTimeScale = false, FramePhase phase = FramePhase::Update) {
+Task<T> Timeout(Task<T> task, float seconds, TimeScale timeScale = TimeScale::Applied,
+                Engine::FramePhase phase = Engine::FramePhase::Update) {
     if (!task.IsCompleted()) {
         CancellationTokenSource delaySource;
-        Task<void> delay = Delay(seconds, ignoreTimeScale, phase, delaySource.Token());
+        Task<void> delay = Delay(seconds, timeScale, phase, delaySource.Token());
         std::vector<std::shared_ptr<detail::TaskStateBase>> racing;
         racing.push_back(task.State());
         racing.push_back(delay.State());
@@ -42,9 +44,9 @@ Task<T> Timeout(Task<T> task, float seconds, bool ignoreTimeScale = false, Frame
 }
 
 template <class T>
-Task<T> Timeout(Task<T> task, Runtime::TimeSpan timeout, bool ignoreTimeScale = false,
-                FramePhase phase = FramePhase::Update) {
-    return Timeout(std::move(task), static_cast<float>(timeout.TotalSeconds()), ignoreTimeScale, phase);
+Task<T> Timeout(Task<T> task, Runtime::TimeSpan timeout, TimeScale timeScale = TimeScale::Applied,
+                Engine::FramePhase phase = Engine::FramePhase::Update) {
+    return Timeout(std::move(task), static_cast<float>(timeout.TotalSeconds()), timeScale, phase);
 }
 
 }  // namespace Platform::Tasks

@@ -87,8 +87,8 @@ Engine::Engine& CurrentEngine() {
     return Engine::Engine::RequireCurrent();
 }
 
-Task<void> Start(Engine::Engine& engine, std::shared_ptr<FrameWait> wait, FramePhase phase, std::int64_t firstFrame,
-                 const CancellationToken& token) {
+Task<void> Start(Engine::Engine& engine, std::shared_ptr<FrameWait> wait, Engine::FramePhase phase,
+                 std::int64_t firstFrame, const CancellationToken& token) {
     engine.ScheduleAt(*wait, phase, firstFrame);
     wait->Register(token);
     return Task<void>(std::move(wait));
@@ -96,29 +96,29 @@ Task<void> Start(Engine::Engine& engine, std::shared_ptr<FrameWait> wait, FrameP
 
 }  // namespace
 
-Task<void> Delay(float seconds, bool ignoreTimeScale, FramePhase phase, CancellationToken token) {
+Task<void> Delay(float seconds, TimeScale timeScale, Engine::FramePhase phase, CancellationToken token) {
     if (std::isnan(seconds)) throw Runtime::ArgumentOutOfRangeException("A delay cannot be NaN seconds");
     Engine::Engine& engine = CurrentEngine();
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
-    auto wait =
-        std::make_shared<FrameWait>(ignoreTimeScale ? FrameWait::Kind::UnscaledDelay : FrameWait::Kind::ScaledDelay);
+    auto wait = std::make_shared<FrameWait>(timeScale == TimeScale::Ignored ? FrameWait::Kind::UnscaledDelay
+                                                                            : FrameWait::Kind::ScaledDelay);
     wait->seconds = seconds;
     return Start(engine, std::move(wait), phase, engine.Time().FrameCount() + 1, token);
 }
 
-Task<void> Delay(Runtime::TimeSpan delay, bool ignoreTimeScale, FramePhase phase, CancellationToken token) {
-    return Delay(static_cast<float>(delay.TotalSeconds()), ignoreTimeScale, phase, std::move(token));
+Task<void> Delay(Runtime::TimeSpan delay, TimeScale timeScale, Engine::FramePhase phase, CancellationToken token) {
+    return Delay(static_cast<float>(delay.TotalSeconds()), timeScale, phase, std::move(token));
 }
 
 Task<void> Delay(float seconds, CancellationToken token) {
-    return Delay(seconds, false, FramePhase::Update, std::move(token));
+    return Delay(seconds, TimeScale::Applied, Engine::FramePhase::Update, std::move(token));
 }
 
 Task<void> Delay(Runtime::TimeSpan delay, CancellationToken token) {
-    return Delay(delay, false, FramePhase::Update, std::move(token));
+    return Delay(delay, TimeScale::Applied, Engine::FramePhase::Update, std::move(token));
 }
 
-Task<void> DelayFrame(int frames, FramePhase phase, CancellationToken token) {
+Task<void> DelayFrame(int frames, Engine::FramePhase phase, CancellationToken token) {
     Engine::Engine& engine = CurrentEngine();
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
     if (frames <= 0) return Task<void>::CompletedTask();
@@ -126,11 +126,11 @@ Task<void> DelayFrame(int frames, FramePhase phase, CancellationToken token) {
                  token);
 }
 
-Task<void> NextFrame(FramePhase phase, CancellationToken token) {
+Task<void> NextFrame(Engine::FramePhase phase, CancellationToken token) {
     return DelayFrame(1, phase, std::move(token));
 }
 
-Task<void> Yield(FramePhase phase, CancellationToken token) {
+Task<void> Yield(Engine::FramePhase phase, CancellationToken token) {
     Engine::Engine& engine = CurrentEngine();
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
     return Start(engine, std::make_shared<FrameWait>(FrameWait::Kind::Once), phase, engine.NextOccurrence(phase),
@@ -139,7 +139,7 @@ Task<void> Yield(FramePhase phase, CancellationToken token) {
 
 namespace {
 
-Task<void> Poll(std::function<bool()> predicate, bool until, FramePhase phase, const CancellationToken& token) {
+Task<void> Poll(std::function<bool()> predicate, bool until, Engine::FramePhase phase, const CancellationToken& token) {
     if (!predicate) throw Runtime::ArgumentNullException("predicate");
     Engine::Engine& engine = CurrentEngine();
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();
@@ -150,15 +150,16 @@ Task<void> Poll(std::function<bool()> predicate, bool until, FramePhase phase, c
 
 }  // namespace
 
-Task<void> WaitUntil(std::function<bool()> predicate, FramePhase phase, CancellationToken token) {
+Task<void> WaitUntil(std::function<bool()> predicate, Engine::FramePhase phase, CancellationToken token) {
     return Poll(std::move(predicate), true, phase, token);
 }
 
-Task<void> WaitWhile(std::function<bool()> predicate, FramePhase phase, CancellationToken token) {
+Task<void> WaitWhile(std::function<bool()> predicate, Engine::FramePhase phase, CancellationToken token) {
     return Poll(std::move(predicate), false, phase, token);
 }
 
-Task<void> ToTask(std::shared_ptr<Engine::IAsyncOperation> operation, FramePhase phase, CancellationToken token) {
+Task<void> ToTask(std::shared_ptr<Engine::IAsyncOperation> operation, Engine::FramePhase phase,
+                  CancellationToken token) {
     if (!operation) throw Runtime::ArgumentNullException("operation");
     Engine::Engine& engine = CurrentEngine();
     if (token.IsCancellationRequested()) return Task<void>::FromCanceled();

@@ -28,7 +28,7 @@ std::string Format(std::string_view format, std::span<const std::string> argumen
 void FormatTo(std::string& out, std::string_view format, std::span<const FormatArgument> arguments);
 void FormatTo(std::string& out, std::string_view format, std::span<const std::string> arguments);
 
-namespace Detail {
+namespace detail {
 // Strings passed to the variadic form live for the whole call, so they are
 // borrowed rather than copied.
 inline FormatArgument Borrow(const std::string& text) {
@@ -38,13 +38,13 @@ template <class T>
 FormatArgument Borrow(const T& argument) {
     return FormatArgument(argument);
 }
-}  // namespace Detail
+}  // namespace detail
 
 // Format("{0} of {1}", done, total).
 template <class... Arguments>
 requires(std::is_constructible_v<FormatArgument, const Arguments&>&&...) std::string
     Format(std::string_view format, const Arguments&... arguments) {
-    const std::array<FormatArgument, sizeof...(Arguments)> list{Detail::Borrow(arguments)...};
+    const std::array<FormatArgument, sizeof...(Arguments)> list{detail::Borrow(arguments)...};
     return Format(format, std::span<const FormatArgument>(list));
 }
 

@@ -4,6 +4,35 @@
 #include <string>
 #include <string_view>
 
+// Text layer: number, duration and composite formats:
+//
+// Number, duration and composite formatting, invariant-culture parsing and
+// lower-casing, in the invariant culture ("." decimal, "," groups, "-" minus),
+// which is also this program's current culture.
+//
+// - `NumberFormat.h`: `FormatNumber`/`AppendNumber` for float, double and
+//   integers with custom formats ('0', '#', '.', ',', '%', exponents, quoted and
+//   escaped literals, ';' sections) and the standard N, F, E, G, R, P, D, X;
+//   `FormatInteger`, `ShortestText`, `ParseFloat`/`ParseDouble`/`ParseInt32`/
+//   `ParseInt64`/`ParseBool`. Floating values are first taken to 7 (float) or
+//   15 (double) significant digits, then rounded half away from zero to the
+//   format's decimals; only G without precision and R give the shortest
+//   round-trip text. Zero after rounding prints without a minus sign.
+// - `DurationFormat.h`: `FormatTimeSpan`/`AppendTimeSpan` with the standard
+//   c/g/G forms and custom patterns (`d`, `h`, `m`, `s`, `f`, `F`, `\x`,
+//   quoted literals; magnitude components, no sign, truncated).
+// - `FormatArgument.h`, `CompositeFormat.h`: `Format`/`FormatTo` for "{0}",
+//   "{0,5}", "{0,-5}", "{0:0.#}", "{{"/"}}" over a span of `FormatArgument`
+//   (null, text, bool, integer, float, double, `TimeSpan`) or of strings, and
+//   a variadic form; `CountFormatArguments` counts matches of `\{[^{}]*\}`.
+// - `TextCase.h`: `ToLowerInvariant` for ASCII, Latin-1, Latin Extended-A,
+//   Greek and Cyrillic in UTF-8.
+//
+// The `Append*`/`FormatTo` forms write into a caller's string, so a label that
+// keeps its string renders without allocating once the string has grown.
+// Errors are `FormatException` and `OverflowException` from the runtime layer;
+// a failing `Append*`/`FormatTo` leaves the output as it was.
+
 namespace Platform::Text {
 
 // Number formatting and parsing with the conventions the system's texts are

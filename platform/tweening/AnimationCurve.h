@@ -6,6 +6,14 @@
 
 #include "platform/tweening/Keyframe.h"
 
+// Curves:
+// Curves. `AnimationCurve` (here, for lack of an engine animation layer):
+// keys of time, value and in/out tangents, cubic Hermite between keys, held
+// outside them, an infinite tangent is a step. Data files write
+// `{"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 2}, ...]}`.
+// As a tween's ease, the curve's keys from 0 to its last key's time are spread
+// over each cycle. `Ease` and `LoopType` have names for data files.
+
 namespace Platform::Tweening {
 
 // A curve authored as keys: between two keys it is the cubic Hermite spline

@@ -17,6 +17,10 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    InExpo,
+    InOutSine,
+    OutBounce,
+    InOutBounce,
 };
 
 float Evaluate(Ease ease, float t);
@@ -33,10 +37,12 @@ template <>
 struct Platform::Assets::EnumTable<Platform::Tweening::Ease> {
     using Ease = Platform::Tweening::Ease;
     static constexpr std::array Entries{
-        EnumEntry<Ease>{"Linear", Ease::Linear},         EnumEntry<Ease>{"InQuad", Ease::InQuad},
-        EnumEntry<Ease>{"OutQuad", Ease::OutQuad},       EnumEntry<Ease>{"InOutQuad", Ease::InOutQuad},
-        EnumEntry<Ease>{"InCubic", Ease::InCubic},       EnumEntry<Ease>{"OutCubic", Ease::OutCubic},
-        EnumEntry<Ease>{"InOutCubic", Ease::InOutCubic},
+        EnumEntry<Ease>{"Linear", Ease::Linear},           EnumEntry<Ease>{"InQuad", Ease::InQuad},
+        EnumEntry<Ease>{"OutQuad", Ease::OutQuad},         EnumEntry<Ease>{"InOutQuad", Ease::InOutQuad},
+        EnumEntry<Ease>{"InCubic", Ease::InCubic},         EnumEntry<Ease>{"OutCubic", Ease::OutCubic},
+        EnumEntry<Ease>{"InOutCubic", Ease::InOutCubic},   EnumEntry<Ease>{"InExpo", Ease::InExpo},
+        EnumEntry<Ease>{"InOutSine", Ease::InOutSine},     EnumEntry<Ease>{"OutBounce", Ease::OutBounce},
+        EnumEntry<Ease>{"InOutBounce", Ease::InOutBounce},
     };
 };
 

@@ -19,16 +19,16 @@ double CheckTime(float seconds, const char* what) {
 
 }  // namespace
 
-Detail::SequenceCore& Sequence::RequireBuilding() const {
+detail::SequenceCore& Sequence::RequireBuilding() const {
     Require();
     if (!sequence->IsActive() || sequence->HasStarted())
         throw Runtime::InvalidOperationException("A sequence cannot change once it has started or ended");
     return *sequence;
 }
 
-std::shared_ptr<Detail::TweenCore> Sequence::Placeable(const TweenHandle& tween) const {
+std::shared_ptr<detail::TweenCore> Sequence::Placeable(const TweenHandle& tween) const {
     if (!tween.core) throw Runtime::InvalidOperationException("An empty tween handle cannot be placed in a sequence");
-    Detail::TweenCore& child = *tween.core;
+    detail::TweenCore& child = *tween.core;
     if (sequence->IsOrIsInside(&child)) throw Runtime::InvalidOperationException("A sequence cannot contain itself");
     if (child.IsNested()) throw Runtime::InvalidOperationException("The tween is already in a sequence");
     if (!child.IsActive() || child.HasStarted())
@@ -37,7 +37,7 @@ std::shared_ptr<Detail::TweenCore> Sequence::Placeable(const TweenHandle& tween)
 }
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
-    Detail::SequenceCore& building = RequireBuilding();
+    detail::SequenceCore& building = RequireBuilding();
     auto child = Placeable(tween);
     if (std::isinf(building.PlayDuration()))
         throw Runtime::InvalidOperationException("Nothing can follow a tween that loops forever");
@@ -46,20 +46,20 @@ Sequence& Sequence::Append(const TweenHandle& tween) {
 }
 
 Sequence& Sequence::Join(const TweenHandle& tween) {
-    Detail::SequenceCore& building = RequireBuilding();
+    detail::SequenceCore& building = RequireBuilding();
     building.Join(Placeable(tween));
     return *this;
 }
 
 Sequence& Sequence::Insert(float seconds, const TweenHandle& tween) {
-    Detail::SequenceCore& building = RequireBuilding();
+    detail::SequenceCore& building = RequireBuilding();
     double at = CheckTime(seconds, "A sequence position");
     building.Insert(at, Placeable(tween));
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    Detail::SequenceCore& building = RequireBuilding();
+    detail::SequenceCore& building = RequireBuilding();
     double interval = CheckTime(seconds, "An interval");
     if (std::isinf(building.PlayDuration()))
         throw Runtime::InvalidOperationException("Nothing can follow a tween that loops forever");
@@ -68,22 +68,22 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    Detail::SequenceCore& building = RequireBuilding();
+    detail::SequenceCore& building = RequireBuilding();
     if (std::isinf(building.PlayDuration()))
         throw Runtime::InvalidOperationException("Nothing can follow a tween that loops forever");
-    building.Append(std::make_shared<Detail::CallbackCore>(building.CreatedFrame(), std::move(callback)));
+    building.Append(std::make_shared<detail::CallbackCore>(building.CreatedFrame(), std::move(callback)));
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float seconds, std::function<void()> callback) {
-    Detail::SequenceCore& building = RequireBuilding();
+    detail::SequenceCore& building = RequireBuilding();
     double at = CheckTime(seconds, "A sequence position");
-    building.Insert(at, std::make_shared<Detail::CallbackCore>(building.CreatedFrame(), std::move(callback)));
+    building.Insert(at, std::make_shared<detail::CallbackCore>(building.CreatedFrame(), std::move(callback)));
     return *this;
 }
 
 Sequence& Sequence::SetDelay(float seconds) {
-    Detail::SequenceCore& building = RequireBuilding();
+    detail::SequenceCore& building = RequireBuilding();
     double delay = CheckTime(seconds, "A delay");
     building.SetDelay(delay);
     return *this;

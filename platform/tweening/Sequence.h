@@ -45,13 +45,13 @@ public:
 
 private:
     friend class Tweens;
-    explicit Sequence(std::shared_ptr<Detail::SequenceCore> sequence)
-        : TweenHandle(std::static_pointer_cast<Detail::TweenCore>(sequence)), sequence(sequence.get()) {}
+    explicit Sequence(std::shared_ptr<detail::SequenceCore> sequence)
+        : TweenHandle(std::static_pointer_cast<detail::TweenCore>(sequence)), sequence(sequence.get()) {}
 
-    Detail::SequenceCore& RequireBuilding() const;
-    std::shared_ptr<Detail::TweenCore> Placeable(const TweenHandle& tween) const;
+    detail::SequenceCore& RequireBuilding() const;
+    std::shared_ptr<detail::TweenCore> Placeable(const TweenHandle& tween) const;
 
-    Detail::SequenceCore* sequence = nullptr;  // the same object as core
+    detail::SequenceCore* sequence = nullptr;  // the same object as core
 };
 
 }  // namespace Platform::Tweening

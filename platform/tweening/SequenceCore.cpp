@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Platform::Tweening::Detail {
+namespace Platform::Tweening::detail {
 
 SequenceCore::~SequenceCore() {
     for (Child& child : children) child.core->SetParent(nullptr);
@@ -63,4 +63,4 @@ void SequenceCore::OnAbandoned() {
     for (Child& child : children) child.core->Abandon();
 }
 
-}  // namespace Platform::Tweening::Detail
+}  // namespace Platform::Tweening::detail

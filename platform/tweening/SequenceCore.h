@@ -7,7 +7,7 @@
 
 #include "platform/tweening/TweenCore.h"
 
-namespace Platform::Tweening::Detail {
+namespace Platform::Tweening::detail {
 
 // A timeline of tweens, sequences and callbacks, each placed at a time of
 // the sequence's play. Children are stepped in the order they were placed,
@@ -67,4 +67,4 @@ private:
     std::function<void()> callback;
 };
 
-}  // namespace Platform::Tweening::Detail
+}  // namespace Platform::Tweening::detail

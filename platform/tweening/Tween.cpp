@@ -6,7 +6,7 @@
 
 namespace Platform::Tweening {
 
-Detail::ValueTweenBase& Tween::RequireValue() const {
+detail::ValueTweenBase& Tween::RequireValue() const {
     Require();
     return *value;
 }
@@ -40,7 +40,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 Tween& Tween::Goto(float seconds) {
-    Detail::ValueTweenBase& tween = RequireValue();
+    detail::ValueTweenBase& tween = RequireValue();
     if (tween.IsNested() && tween.IsActive())
         throw Runtime::InvalidOperationException("A tween inside a sequence is driven by its sequence");
     if (!std::isfinite(seconds)) throw Runtime::ArgumentOutOfRangeException("Goto needs a finite time");

@@ -41,12 +41,12 @@ public:
 
 private:
     friend class Tweens;
-    explicit Tween(std::shared_ptr<Detail::ValueTweenBase> value)
-        : TweenHandle(std::static_pointer_cast<Detail::TweenCore>(value)), value(value.get()) {}
+    explicit Tween(std::shared_ptr<detail::ValueTweenBase> value)
+        : TweenHandle(std::static_pointer_cast<detail::TweenCore>(value)), value(value.get()) {}
 
-    Detail::ValueTweenBase& RequireValue() const;
+    detail::ValueTweenBase& RequireValue() const;
 
-    Detail::ValueTweenBase* value = nullptr;  // the same object as core
+    detail::ValueTweenBase* value = nullptr;  // the same object as core
 };
 
 }  // namespace Platform::Tweening

@@ -3,7 +3,7 @@
 #include <limits>
 #include <utility>
 
-namespace Platform::Tweening::Detail {
+namespace Platform::Tweening::detail {
 
 bool TweenCore::Begin() {
     if (!begun) {
@@ -78,4 +78,4 @@ void TweenCore::Abandon() {
     OnAbandoned();
 }
 
-}  // namespace Platform::Tweening::Detail
+}  // namespace Platform::Tweening::detail

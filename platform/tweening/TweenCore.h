@@ -8,7 +8,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
-namespace Platform::Tweening::Detail {
+namespace Platform::Tweening::detail {
 
 class SequenceCore;
 
@@ -107,4 +107,4 @@ private:
     std::optional<Tasks::TaskCompletionSource<>> completion;
 };
 
-}  // namespace Platform::Tweening::Detail
+}  // namespace Platform::Tweening::detail

@@ -8,11 +8,11 @@ namespace {
 
 class CompletionOperation final : public Engine::IAsyncOperation {
 public:
-    explicit CompletionOperation(std::shared_ptr<Detail::TweenCore> core) : core(std::move(core)) {}
+    explicit CompletionOperation(std::shared_ptr<detail::TweenCore> core) : core(std::move(core)) {}
     bool IsDone() const override { return !core || !core->IsActive(); }
 
 private:
-    std::shared_ptr<Detail::TweenCore> core;
+    std::shared_ptr<detail::TweenCore> core;
 };
 
 }  // namespace
@@ -28,7 +28,7 @@ std::shared_ptr<Engine::IAsyncOperation> TweenHandle::WaitForCompletion() const 
     return std::make_shared<CompletionOperation>(core);
 }
 
-Detail::TweenCore& TweenHandle::Require() const {
+detail::TweenCore& TweenHandle::Require() const {
     if (!core) throw Runtime::InvalidOperationException("The tween handle is empty");
     return *core;
 }

@@ -47,12 +47,12 @@ public:
     friend bool operator==(const TweenHandle& a, const TweenHandle& b) { return a.core == b.core; }
 
 protected:
-    explicit TweenHandle(std::shared_ptr<Detail::TweenCore> core) : core(std::move(core)) {}
+    explicit TweenHandle(std::shared_ptr<detail::TweenCore> core) : core(std::move(core)) {}
 
     // Throws InvalidOperationException for an empty handle.
-    Detail::TweenCore& Require() const;
+    detail::TweenCore& Require() const;
 
-    std::shared_ptr<Detail::TweenCore> core;
+    std::shared_ptr<detail::TweenCore> core;
 
     friend class Sequence;
 };

@@ -20,7 +20,7 @@ TweenRunner& TweenRunner::Of(Engine::Engine& engine) {
     return runner;
 }
 
-void TweenRunner::Add(std::shared_ptr<Detail::TweenCore> tween) {
+void TweenRunner::Add(std::shared_ptr<detail::TweenCore> tween) {
     tweens.push_back(std::move(tween));
     if (!waiter.IsScheduled()) engine.Schedule(waiter, Engine::FramePhase::Update);
 }
@@ -45,7 +45,7 @@ void TweenRunner::Step(const Engine::EngineTime& time) {
     // By index and re-reading the size: callbacks may add tweens (they wait
     // for the next frame) and may kill any tween.
     for (std::size_t i = 0; i < tweens.size(); ++i) {
-        Detail::TweenCore* tween = tweens[i].get();
+        detail::TweenCore* tween = tweens[i].get();
         if (!tween->IsActive() || tween->IsNested() || tween->CreatedFrame() == frame) continue;
         tween->Advance(delta);
     }

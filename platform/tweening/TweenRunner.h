@@ -36,7 +36,7 @@ public:
     Engine::Engine& GetEngine() const { return engine; }
 
     // Starts stepping a root tween or sequence from the next frame.
-    void Add(std::shared_ptr<Detail::TweenCore> tween);
+    void Add(std::shared_ptr<detail::TweenCore> tween);
 
     // The root tweens and sequences still running.
     std::size_t ActiveCount() const;
@@ -60,7 +60,7 @@ private:
 
     Engine::Engine& engine;
     Waiter waiter{*this};
-    std::vector<std::shared_ptr<Detail::TweenCore>> tweens;
+    std::vector<std::shared_ptr<detail::TweenCore>> tweens;
     bool stepping = false;
 };
 

@@ -25,14 +25,14 @@ double Tweens::CheckDuration(float duration) {
     return duration > 0 ? duration : 0;
 }
 
-Tween Tweens::Register(TweenRunner& runner, std::shared_ptr<Detail::ValueTweenBase> core) {
+Tween Tweens::Register(TweenRunner& runner, std::shared_ptr<detail::ValueTweenBase> core) {
     runner.Add(core);
     return Tween(std::move(core));
 }
 
 Sequence Tweens::NewSequence() {
     auto& runner = Runner();
-    auto core = std::make_shared<Detail::SequenceCore>(runner.GetEngine().Time().FrameCount());
+    auto core = std::make_shared<detail::SequenceCore>(runner.GetEngine().Time().FrameCount());
     runner.Add(core);
     return Sequence(std::move(core));
 }

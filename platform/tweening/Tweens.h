@@ -19,6 +19,40 @@
 #include "platform/tweening/TweenRunner.h"
 #include "platform/tweening/ValueTweenCore.h"
 
+// Tweens:
+// Tweens (`Platform::Tweening`, target `platform_tweening`). `Tweens` makes
+// them on the current engine: `To(getter, setter, end, duration)` and
+// `FromTo(start, end, duration, setter)` for float, `Vector2`, `Vector3` and
+// `Color`; `Float(from, to, duration, onUpdate)`; component targets
+// (`FadeAlpha` of a canvas group or a graphic, `ColorTo` of a graphic, label
+// or sprite renderer, `PivotTo`/`PivotXTo`, `SizeDeltaTo`, `ScaleTo` uniform,
+// `LocalMoveTo`, `LocalMoveYTo`); `NewSequence()`.
+// - Handles: `TweenHandle` (kill, complete, is active, `ToTask()`,
+//   `WaitForCompletion()` for routines) is what an object stores; `Tween` adds
+//   `SetEase` (out-quad by default; an `AnimationCurve` too), `SetLoops(n or
+//   -1, Restart|Yoyo)`, `SetDelay`, `OnComplete`, `Goto`; `Sequence` adds
+//   `Append`, `Join` (with the last placed), `Insert`, `AppendInterval`,
+//   `AppendCallback`/`InsertCallback`. Dropping every handle does not stop a
+//   tween.
+// - Timing: one `TweenRunner` per engine (an attachment) waits in the update
+//   queue while tweens exist and steps them by the scaled frame time (time
+//   scale 0 holds them). A tween is not stepped in the frame it was made (the
+//   delay rule), so settings chained after its creation apply before anything
+//   moves. Start values are read when the play begins (after the delay; for a
+//   sequence's child, when the sequence reaches it), so appended tweens start
+//   where the earlier ones left the target. Ends are exact values.
+// - Ending: completing runs `OnComplete`, then resumes `ToTask()` awaiters
+//   synchronously; `Kill` stops in place, runs no callback, and also releases
+//   awaiters (their task completes), so no awaiter hangs on a replaced
+//   animation. A tween of an engine object holds it by handle and is killed at
+//   its next step once the object is destroyed. When the engine goes, running
+//   tweens are abandoned: awaiters are released, never resumed.
+// - Sequences are built before their first step and play forward; children
+//   step in placement order. Nothing may follow a tween that loops forever
+//   (it keeps its sequence playing). Misuse is `InvalidOperationException`.
+// - Cost: running tweens allocate nothing per frame (a test counts); about
+//   20-40 ns per tween per frame in a Release build (`bench/tweening`).
+
 namespace Platform::Tweening {
 
 // Makes tweens on the current engine (InvalidOperationException when there
@@ -37,16 +71,16 @@ public:
     // From getter() to `end`; setter receives every value.
     template <Tweenable T, class Getter, class Setter>
     static Tween To(Getter&& getter, Setter&& setter, T end, float duration) {
-        return Start<T>(typename Detail::ValueTweenCore<T>::Getter(std::forward<Getter>(getter)),
-                        typename Detail::ValueTweenCore<T>::Setter(std::forward<Setter>(setter)), end, duration);
+        return Start<T>(typename detail::ValueTweenCore<T>::Getter(std::forward<Getter>(getter)),
+                        typename detail::ValueTweenCore<T>::Setter(std::forward<Setter>(setter)), end, duration);
     }
     // From a fixed start value.
     template <Tweenable T, class Setter>
     static Tween FromTo(T start, T end, float duration, Setter&& setter) {
         auto& runner = Runner();
-        auto core = std::make_shared<Detail::ValueTweenCore<T>>(
+        auto core = std::make_shared<detail::ValueTweenCore<T>>(
             runner.GetEngine().Time().FrameCount(), start,
-            typename Detail::ValueTweenCore<T>::Setter(std::forward<Setter>(setter)), end, CheckDuration(duration));
+            typename detail::ValueTweenCore<T>::Setter(std::forward<Setter>(setter)), end, CheckDuration(duration));
         return Register(runner, std::move(core));
     }
     // A float from `from` to `to`, each value given to onUpdate.
@@ -81,10 +115,10 @@ private:
     static double CheckDuration(float duration);
 
     template <Tweenable T>
-    static Tween Start(typename Detail::ValueTweenCore<T>::Getter getter,
-                       typename Detail::ValueTweenCore<T>::Setter setter, T end, float duration) {
+    static Tween Start(typename detail::ValueTweenCore<T>::Getter getter,
+                       typename detail::ValueTweenCore<T>::Setter setter, T end, float duration) {
         auto& runner = Runner();
-        auto core = std::make_shared<Detail::ValueTweenCore<T>>(
+        auto core = std::make_shared<detail::ValueTweenCore<T>>(
             runner.GetEngine().Time().FrameCount(), std::move(getter), std::move(setter), end, CheckDuration(duration));
         return Register(runner, std::move(core));
     }
@@ -105,7 +139,7 @@ private:
         return tween;
     }
 
-    static Tween Register(TweenRunner& runner, std::shared_ptr<Detail::ValueTweenBase> core);
+    static Tween Register(TweenRunner& runner, std::shared_ptr<detail::ValueTweenBase> core);
 };
 
 }  // namespace Platform::Tweening

@@ -23,7 +23,7 @@ template <class T>
 concept Tweenable = std::same_as<T, float> || std::same_as<T, Engine::Vector2> || std::same_as<T, Engine::Vector3> ||
     std::same_as<T, Engine::Color>;
 
-namespace Detail {
+namespace detail {
 
 inline float Interpolate(float a, float b, float share) {
     return a + (b - a) * share;
@@ -130,5 +130,5 @@ private:
     T end;
 };
 
-}  // namespace Detail
+}  // namespace detail
 }  // namespace Platform::Tweening

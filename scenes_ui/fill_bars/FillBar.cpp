@@ -45,7 +45,7 @@ void FillBar::OnModelChanged(const float& model) {
     animationSequence.Kill();
     Platform::Tweening::Sequence sequence = Tweens::NewSequence();
     sequence.Append(Tweens::PivotXTo(bar, target, changeAnimationDuration).SetEase(Ease::OutQuad));
-    Detail::JoinFlashes(sequence, flashGraphics, changeAnimationDuration);
+    detail::JoinFlashes(sequence, flashGraphics, changeAnimationDuration);
     animationSequence = sequence;
 }
 

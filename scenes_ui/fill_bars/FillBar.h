@@ -8,6 +8,16 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/tweening/Sequence.h"
 
+// Fill bars:
+// - Fill bars (`halvex_scenes_ui_fill_bars`, `Halvex::UI`): `FillBar`,
+//   `FillBarReactiveFloatProperty`, `MaskFillBar`, `SliderFillBar`,
+//   `FillBarStepToWholeNumbers`, presenters over float. Flashes are joined to
+//   the change's sequence (`detail::JoinFlashes`). `SliderFillBar` writes its
+//   "amount/max" text into one kept buffer and refuses a `maxAmount` that is
+//   not positive (`InvalidOperationException`); `FillBarReactiveFloatProperty`
+//   with `hideIfFull` and no `visuals` throws the same at a full value; a
+//   `MaskFillBar` whose range has no span animates in the curve's time at 0.
+
 namespace Halvex::UI {
 
 // Draws a fill from 0 to 1 by moving a bar's pivot X between its empty and

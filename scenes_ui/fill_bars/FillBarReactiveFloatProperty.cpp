@@ -50,7 +50,7 @@ void FillBarReactiveFloatProperty::OnModelChanged(const float& model) {
     }
     Platform::Tweening::Sequence sequence = Tweens::NewSequence();
     sequence.Append(Tweens::PivotXTo(bar, target, duration).SetEase(Ease::OutQuad));
-    Detail::JoinFlashes(sequence, flashGraphics, duration * 2.0f);
+    detail::JoinFlashes(sequence, flashGraphics, duration * 2.0f);
     animationSequence = sequence;
 }
 

@@ -7,7 +7,7 @@
 #include "platform/tweening/Sequence.h"
 #include "platform/tweening/Tweens.h"
 
-namespace Halvex::UI::Detail {
+namespace Halvex::UI::detail {
 
 // The flash of a bar's change: each graphic jumps to full alpha (its own
 // colour kept) and fades out with the change, joined to the sequence's start.
@@ -23,4 +23,4 @@ inline void JoinFlashes(Platform::Tweening::Sequence& sequence,
     }
 }
 
-}  // namespace Halvex::UI::Detail
+}  // namespace Halvex::UI::detail

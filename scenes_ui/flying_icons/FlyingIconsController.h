@@ -10,6 +10,16 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "scenes_ui/flying_icons/IFlyingIconsController.h"
 
+// Flying icons:
+// Flying icons. The controller's pending bursts are one FIFO of (completion
+// source, units left); a completed burst leaves the queue before its awaiters
+// resume, so they may burst again from their continuation. Consumers are held
+// by reference and must unregister before they go; the presenter leaves the
+// controller it registered with, even if the asset was given another since.
+// `ParticleSystem` is a small simulation (particles live `startLifetime` in
+// game time, fly to `target`, hit `collisionObject`, one report per object per
+// frame; `ReportCollision` lands particles by hand for tests and tools).
+
 namespace Halvex::FlyingIcons {
 
 // The controller of one flying-icons asset. Only the first registered

@@ -25,7 +25,7 @@ Vector3 WorldPositionOf(const Platform::Engine::Component& component) {
 }  // namespace
 
 void FlyingIconsPresenter::Awake() {
-    canvas = GetComponentInParent<Platform::Engine::Canvas>(true);
+    canvas = GetComponentInParent<Platform::Engine::Canvas>(Platform::Engine::IncludeInactive::Yes);
     if (particles) {
         collisionRegistration = particles->OnParticleCollision().Add(
             [this](Platform::Engine::GameObject& other) { OnParticleCollision(other); });

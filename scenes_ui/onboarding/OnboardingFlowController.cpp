@@ -41,7 +41,7 @@ void OnboardingFlowController::Dispose() {
 
 Platform::Tasks::Task<void> OnboardingFlowController::Run(std::shared_ptr<State> state,
                                                           Platform::Tasks::CancellationToken token) {
-    co_await Platform::Tasks::NextFrame(Platform::Tasks::FramePhase::Update, token);
+    co_await Platform::Tasks::NextFrame(Platform::Engine::FramePhase::Update, token);
     state->onStartedEvent.Raise();
     while (state->currentStepIndex->Value() < static_cast<int>(state->steps.size())) {
         // Only a damaged save holds a negative index; it must not pick a step.

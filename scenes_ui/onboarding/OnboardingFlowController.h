@@ -15,6 +15,38 @@
 #include "platform/tasks/Task.h"
 #include "scenes_ui/onboarding/IOnboardingFlowController.h"
 
+// Onboarding flows and pointers:
+//
+// Two targets, so pointers need neither saving nor analytics:
+// `halvex_scenes_ui_onboarding` (flows, `Halvex::Onboarding`, the active
+// handler in `...::Presentation`; kinds `RegisterOnboardingKinds`) and
+// `halvex_scenes_ui_onboarding_pointers` (kinds
+// `RegisterOnboardingPointerKinds`: the controller asset and the inline
+// commands "AddOnboardingPointer" and "RemoveOnboardingPointer").
+//
+// - A flow's run is a forgotten task over a state object the flow shares with
+//   it (the step index, the completion, the start event, the steps), so a step
+//   that ignores its token cannot resume into a destroyed controller. Step
+//   failures reach the engine log as unhandled, cancellation is quiet. A
+//   negative saved step index (only a damaged save has one) fails the run
+//   instead of indexing the steps.
+// - The flow dictionary is `OnboardingFlowControllerDictionary` (an `Object`,
+//   so the asset holds it by `shared_ptr`); lookups of a missing id are
+//   `KeyNotFoundException`s naming the id.
+// - Saves: `OnboardingFlowSaveDataDictionary` is a `std::map` from id to
+//   `shared_ptr<OnboardingFlowSaveData>` (a missing record is 0xFF); `Id` is an
+//   optional string so that the unset id writes the null string. The save
+//   controller finds the record by id on every change and gives a missing or
+//   null entry a new record, since reading a save into the dictionary replaces
+//   its records.
+// - The analytics controller takes the analytics service's asset and reads its
+//   value in `Initialize`.
+// - Pointers are keyed by the identity of their anchor observable
+//   (`OnboardingPointerAnchorPtr`); the commands use the transform asset itself
+//   as that key. The presenter places views while the active camera asset is
+//   empty by skipping that frame (as tooltips do). The attention animation
+//   plays and stops the default clip of the engine's `LegacyAnimation`.
+
 namespace Halvex::Onboarding {
 
 // An ordered list of asynchronous steps that leads a new player through the

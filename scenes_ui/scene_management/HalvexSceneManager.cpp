@@ -12,7 +12,7 @@
 
 namespace Halvex::SceneManagement {
 
-using Platform::Tasks::FramePhase;
+using Platform::Engine::FramePhase;
 
 namespace {
 
@@ -92,18 +92,18 @@ void HalvexSceneManager::UpdateScene(const ScenePtr& scene) {
     const bool should = scene->ShouldBeLoaded()->Value();
     const std::string& name = scene->SceneName();
     if (should && !loaded && !scenesCurrentlyLoading.contains(name)) {
-        Start(scenesCurrentlyLoading, scene, true);
+        Start(scenesCurrentlyLoading, scene, FlowKind::Load);
     } else if (loaded && !should && !scenesCurrentlyUnloading.contains(name)) {
-        Start(scenesCurrentlyUnloading, scene, false);
+        Start(scenesCurrentlyUnloading, scene, FlowKind::Unload);
     }
 }
 
-void HalvexSceneManager::Start(Flows& table, const ScenePtr& scene, bool load) {
+void HalvexSceneManager::Start(Flows& table, const ScenePtr& scene, FlowKind kind) {
     const std::string name = scene->SceneName();
     // Reserved before the flow starts: a flow takes its name out when it
     // ends, which may happen before it returns here.
     table.emplace(name, Task());
-    Task flow = load ? LoadFlow(scene) : UnloadFlow(scene);
+    Task flow = kind == FlowKind::Load ? LoadFlow(scene) : UnloadFlow(scene);
     if (auto entry = table.find(name); entry != table.end() && !entry->second.IsValid()) entry->second = flow;
     Observed(flow).Forget();
 }
@@ -131,7 +131,8 @@ Platform::Tasks::Task<void> HalvexSceneManager::LoadFlow(ScenePtr scene) {
             co_await ShowStep(scene);
         }
         Animations::SceneActiveHandler* handler = nullptr;
-        if (scene->TryGetComponentInScene(handler)) co_await handler->SetActiveAsync(true, false);
+        if (scene->TryGetComponentInScene(handler))
+            co_await handler->SetActiveAsync(true, ActiveAnimations::ActiveTransition::Animate);
         scenesCurrentlyLoading.erase(name);
         listed = false;
         onSceneLoaded.Raise(scene);
@@ -190,7 +191,8 @@ Platform::Tasks::Task<void> HalvexSceneManager::HideStep(ScenePtr scene) {
         root->OnBeforeSceneUnload();
     }
     Animations::SceneActiveHandler* handler = nullptr;
-    if (scene->TryGetComponentInScene(handler)) co_await handler->SetActiveAsync(false, false);
+    if (scene->TryGetComponentInScene(handler))
+        co_await handler->SetActiveAsync(false, ActiveAnimations::ActiveTransition::Animate);
     if (SceneRoot* live = foundRoot.Get()) live->OnSceneUnload();
     co_await sceneLoadingController->UnloadScene(scene);
 }

@@ -15,6 +15,29 @@
 #include "scenes_ui/scene_management/ISceneLoadingController.h"
 #include "toolkit/action_queues/IActionQueue.h"
 
+// Navigation:
+// `IScene`/`Scene` (the component lookup is a template over the virtual
+// `LoadedRootObjects`), loaders, `ScreenTransition` and its presenter,
+// `HalvexSceneManager` with `NativeEngineSceneLoadingController`, `SceneRoot`
+// with gated subscriptions, the page and pop-up controllers and
+// `SceneManagementBootstrapper`. The back key is polled by `ListenToBackKey`
+// on the engine's update stream (`Input::GetKeyDown(Escape)`), so the pop-up
+// controller, initialized first, hears it first; one press does one thing (a
+// press that closed the last pop-up does not also take the page back). Where
+// the design leaves room:
+//
+// - A failed load or unload flow is logged ("Loading scene X failed" with the
+//   cause inside), leaves its in-progress table and republishes the busy flag,
+//   so a later flag change retries; its task still fails for an opposite flow
+//   waiting on it.
+// - A transition whose middle-phase work fails still plays its complete phase
+//   and returns to idle before its task fails.
+// - A gated asynchronous input handler that fails gives the scene its input
+//   back (unless it began unloading) and its error goes to the log.
+// - `SceneRoot`'s registry of roots is an engine attachment, not a static.
+// - Page and pop-up flags are created on first request and recomputed in
+//   creation order; a page wait is released only by its own change.
+
 namespace Halvex::SceneManagement {
 
 // The one object that loads and unloads screen scenes. It watches the
@@ -59,7 +82,8 @@ private:
     void OnFlagChanged();
     Task UpdateScenes();
     void UpdateScene(const ScenePtr& scene);
-    void Start(Flows& table, const ScenePtr& scene, bool load);
+    enum class FlowKind : bool { Unload, Load };
+    void Start(Flows& table, const ScenePtr& scene, FlowKind kind);
     Task LoadFlow(ScenePtr scene);
     Task UnloadFlow(ScenePtr scene);
     Task ShowStep(ScenePtr scene);

@@ -35,7 +35,7 @@ public:
     template <class T>
     T* GetComponentInScene() const {
         for (Platform::Engine::GameObject* root : LoadedRootObjects()) {
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+            if (T* found = root->GetComponentInChildren<T>(Platform::Engine::IncludeInactive::Yes)) return found;
         }
         return nullptr;
     }

@@ -5,9 +5,9 @@
 
 namespace Halvex::SceneManagement {
 
+using Platform::Engine::FramePhase;
 using Platform::Engine::LoadSceneMode;
 using Platform::Engine::SceneSystem;
-using Platform::Tasks::FramePhase;
 using Platform::Tasks::Task;
 
 Task<void> NativeEngineSceneLoadingController::LoadScene(const ScenePtr& scene) {

@@ -70,16 +70,16 @@ void PageSceneController::RequestPageSceneLoad(const ScenePtr& scene, const std:
     if (scene == currentScene->Value()) return;
     // The pending change reports itself at once, before this one starts.
     if (sceneLoadTask) sceneLoadTask->TrySetCanceled();
-    ChangePage(scene, false, source).Forget();
+    ChangePage(scene, PreviousPage::StaysInHistory, source).Forget();
 }
 
 void PageSceneController::RequestGoBack(const std::optional<std::string>& source) {
     if (sceneLoadTask) return;
     ScenePtr target = isInitialized && sceneHistory.size() > 1 ? sceneHistory[sceneHistory.size() - 2] : initialScene;
-    ChangePage(std::move(target), true, source).Forget();
+    ChangePage(std::move(target), PreviousPage::LeavesHistory, source).Forget();
 }
 
-Task<void> PageSceneController::ChangePage(ScenePtr scene, bool removePreviousSceneFromHistory,
+Task<void> PageSceneController::ChangePage(ScenePtr scene, PreviousPage previousPage,
                                            std::optional<std::string> source) {
     auto self = shared_from_this();
     if (!isInitialized || scene == currentScene->Value()) co_return;
@@ -90,7 +90,7 @@ Task<void> PageSceneController::ChangePage(ScenePtr scene, bool removePreviousSc
 
     ScenePtr previous = currentScene->Value();
     SetCurrent(scene);
-    if (removePreviousSceneFromHistory) {
+    if (previousPage == PreviousPage::LeavesHistory) {
         if (auto found = std::find(sceneHistory.begin(), sceneHistory.end(), previous); found != sceneHistory.end())
             sceneHistory.erase(found);
     }

@@ -33,11 +33,9 @@ class PageSceneController final : public IPageSceneController,
 public:
     static constexpr std::size_t MaxHistory = 20;
 
+    // Given with designated initializers: PageSettings{.CanBeClosedWithBackGesture = true}.
     struct PageSettings {
         bool CanBeClosedWithBackGesture = false;
-        PageSettings() = default;
-        explicit PageSettings(bool canBeClosedWithBackGesture)
-            : CanBeClosedWithBackGesture(canBeClosedWithBackGesture) {}
     };
     using PageList = std::vector<std::pair<ScenePtr, PageSettings>>;
 
@@ -63,7 +61,9 @@ public:
     bool IsPageWaitPending() const { return sceneLoadTask.has_value(); }
 
 private:
-    Platform::Tasks::Task<void> ChangePage(ScenePtr scene, bool removePreviousSceneFromHistory,
+    // Going back takes the page being left out of the history.
+    enum class PreviousPage : bool { StaysInHistory, LeavesHistory };
+    Platform::Tasks::Task<void> ChangePage(ScenePtr scene, PreviousPage previousPage,
                                            std::optional<std::string> source);
     void SetCurrent(ScenePtr scene);
     void OnSceneEvent();

@@ -30,14 +30,14 @@ class PopUpSceneController final : public ISceneController,
                                    public IInitializable,
                                    public Platform::Runtime::IDisposable {
 public:
+    // Given with designated initializers, in this order:
+    //     PopUpSettings{.CanBeClosedWithBackGesture = true, .Layer = 20}
+    // (the order of the former constructor's arguments, so that a positional
+    // PopUpSettings(closable, priority, layer) keeps its meaning).
     struct PopUpSettings {
-        int Layer = 0;
         bool CanBeClosedWithBackGesture = false;
         int LoadPriority = 0;
-
-        PopUpSettings() = default;
-        PopUpSettings(bool canBeClosedWithBackGesture, int loadPriority, int layer)
-            : Layer(layer), CanBeClosedWithBackGesture(canBeClosedWithBackGesture), LoadPriority(loadPriority) {}
+        int Layer = 0;
     };
     using PopUpList = std::vector<std::pair<ScenePtr, PopUpSettings>>;
 

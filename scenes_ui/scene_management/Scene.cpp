@@ -9,13 +9,13 @@
 namespace Halvex::SceneManagement {
 
 Scene::Scene(std::string sceneName, Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> shouldBeLoaded,
-             bool neverFullyUnload, std::shared_ptr<IScreenTransition> showTransition,
+             SceneUnload unloading, std::shared_ptr<IScreenTransition> showTransition,
              std::shared_ptr<IScreenTransition> hideTransition)
     : sceneName(std::move(sceneName)),
       shouldBeLoaded(std::move(shouldBeLoaded)),
       showTransition(std::move(showTransition)),
       hideTransition(std::move(hideTransition)),
-      neverFullyUnload(neverFullyUnload) {
+      unloading(unloading) {
     if (!this->shouldBeLoaded) throw Platform::Runtime::ArgumentNullException("shouldBeLoaded");
 }
 

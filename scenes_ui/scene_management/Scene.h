@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes_ui/scene_management/IScene.h"
+#include "scenes_ui/scene_management/SceneUnload.h"
 
 namespace Halvex::SceneManagement {
 
@@ -14,14 +15,14 @@ namespace Halvex::SceneManagement {
 class Scene final : public IScene {
 public:
     Scene(std::string sceneName, Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> shouldBeLoaded,
-          bool neverFullyUnload, std::shared_ptr<IScreenTransition> showTransition,
+          SceneUnload unloading, std::shared_ptr<IScreenTransition> showTransition,
           std::shared_ptr<IScreenTransition> hideTransition);
 
     const std::string& SceneName() const override { return sceneName; }
     Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> ShouldBeLoaded() const override { return shouldBeLoaded; }
     std::shared_ptr<IScreenTransition> HideTransition() const override { return hideTransition; }
     std::shared_ptr<IScreenTransition> ShowTransition() const override { return showTransition; }
-    bool NeverFullyUnload() const override { return neverFullyUnload; }
+    bool NeverFullyUnload() const override { return unloading == SceneUnload::NeverFully; }
 
     // Asks the engine of the moment for the scene of this name.
     std::vector<Platform::Engine::GameObject*> LoadedRootObjects() const override;
@@ -31,7 +32,7 @@ private:
     Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> shouldBeLoaded;
     std::shared_ptr<IScreenTransition> showTransition;
     std::shared_ptr<IScreenTransition> hideTransition;
-    bool neverFullyUnload;
+    SceneUnload unloading;
 };
 
 }  // namespace Halvex::SceneManagement

@@ -39,27 +39,26 @@ Platform::Tasks::Task<void> SceneManagementBootstrapper::RunInternal(
 
 ScenePtr SceneManagementBootstrapper::BindScene(const std::string& sceneName,
                                                 Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> shouldBeLoaded,
-                                                bool neverFullyUnload, TransitionPtr showTransition,
+                                                SceneUnload unloading, TransitionPtr showTransition,
                                                 TransitionPtr hideTransition) {
-    ScenePtr scene = std::make_shared<Scene>(sceneName, std::move(shouldBeLoaded), neverFullyUnload,
-                                             std::move(showTransition), std::move(hideTransition));
+    ScenePtr scene = std::make_shared<Scene>(sceneName, std::move(shouldBeLoaded), unloading, std::move(showTransition),
+                                             std::move(hideTransition));
     return Bind<IScene>(scene, sceneName);
 }
 
-ScenePtr SceneManagementBootstrapper::BindSceneWithManualLoader(const std::string& sceneName, bool neverFullyUnload,
+ScenePtr SceneManagementBootstrapper::BindSceneWithManualLoader(const std::string& sceneName, SceneUnload unloading,
                                                                 TransitionPtr showTransition,
                                                                 TransitionPtr hideTransition) {
     auto isLoaded = std::make_shared<Platform::Reactive::ReactiveProperty<bool>>(false);
-    ScenePtr scene =
-        BindScene(sceneName, isLoaded, neverFullyUnload, std::move(showTransition), std::move(hideTransition));
+    ScenePtr scene = BindScene(sceneName, isLoaded, unloading, std::move(showTransition), std::move(hideTransition));
     Bind<ISceneLoader>(std::make_shared<ManualSceneLoader>(scene, isLoaded), sceneName);
     return scene;
 }
 
 ScenePtr SceneManagementBootstrapper::BindPage(const std::string& sceneName, PageSceneController::PageSettings settings,
-                                               bool neverFullyUnload, TransitionPtr showTransition,
+                                               SceneUnload unloading, TransitionPtr showTransition,
                                                TransitionPtr hideTransition) {
-    ScenePtr scene = BindScene(sceneName, pageSceneController->GetIsSceneLoaded(sceneName), neverFullyUnload,
+    ScenePtr scene = BindScene(sceneName, pageSceneController->GetIsSceneLoaded(sceneName), unloading,
                                std::move(showTransition), std::move(hideTransition));
     pages.emplace_back(scene, settings);
     Bind<ISceneLoader>(std::make_shared<PageSceneLoader>(pageSceneController, scene), sceneName);
@@ -67,9 +66,9 @@ ScenePtr SceneManagementBootstrapper::BindPage(const std::string& sceneName, Pag
 }
 
 ScenePtr SceneManagementBootstrapper::BindPopUp(const std::string& sceneName, LoadPopUpMode mode,
-                                                PopUpSceneController::PopUpSettings settings, bool neverFullyUnload,
+                                                PopUpSceneController::PopUpSettings settings, SceneUnload unloading,
                                                 TransitionPtr showTransition, TransitionPtr hideTransition) {
-    ScenePtr scene = BindScene(sceneName, popUpSceneController->GetIsSceneLoaded(sceneName), neverFullyUnload,
+    ScenePtr scene = BindScene(sceneName, popUpSceneController->GetIsSceneLoaded(sceneName), unloading,
                                std::move(showTransition), std::move(hideTransition));
     popUps.emplace_back(scene, settings);
     Bind<ISceneLoader>(std::make_shared<PopUpSceneLoader>(popUpSceneController, scene, mode), sceneName);
@@ -78,7 +77,7 @@ ScenePtr SceneManagementBootstrapper::BindPopUp(const std::string& sceneName, Lo
 
 ScenePtr SceneManagementBootstrapper::BindPopUpBackground(const std::string& sceneName, TransitionPtr showTransition,
                                                           TransitionPtr hideTransition) {
-    ScenePtr scene = BindScene(sceneName, popUpSceneController->GetIsSceneLoaded(sceneName), true,
+    ScenePtr scene = BindScene(sceneName, popUpSceneController->GetIsSceneLoaded(sceneName), SceneUnload::NeverFully,
                                std::move(showTransition), std::move(hideTransition));
     popUpBackgrounds.push_back(scene);
     return scene;

@@ -12,6 +12,7 @@
 #include "scenes_ui/scene_management/LoadPopUpMode.h"
 #include "scenes_ui/scene_management/PageSceneController.h"
 #include "scenes_ui/scene_management/PopUpSceneController.h"
+#include "scenes_ui/scene_management/SceneUnload.h"
 
 namespace Halvex::SceneManagement {
 
@@ -37,15 +38,15 @@ protected:
     // --- Binding operations; each returns the bound scene ---
     // A scene with the given flag, bound as IScene under its name; no loader.
     ScenePtr BindScene(const std::string& sceneName,
-                       Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> shouldBeLoaded, bool neverFullyUnload,
+                       Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> shouldBeLoaded, SceneUnload unloading,
                        TransitionPtr showTransition, TransitionPtr hideTransition);
     // A scene with a flag of its own (false at first) and a ManualSceneLoader.
-    ScenePtr BindSceneWithManualLoader(const std::string& sceneName, bool neverFullyUnload,
+    ScenePtr BindSceneWithManualLoader(const std::string& sceneName, SceneUnload unloading,
                                        TransitionPtr showTransition, TransitionPtr hideTransition);
-    ScenePtr BindPage(const std::string& sceneName, PageSceneController::PageSettings settings, bool neverFullyUnload,
+    ScenePtr BindPage(const std::string& sceneName, PageSceneController::PageSettings settings, SceneUnload unloading,
                       TransitionPtr showTransition, TransitionPtr hideTransition);
     ScenePtr BindPopUp(const std::string& sceneName, LoadPopUpMode mode, PopUpSceneController::PopUpSettings settings,
-                       bool neverFullyUnload, TransitionPtr showTransition, TransitionPtr hideTransition);
+                       SceneUnload unloading, TransitionPtr showTransition, TransitionPtr hideTransition);
     // Never fully unloaded: hiding a background keeps it loaded.
     ScenePtr BindPopUpBackground(const std::string& sceneName, TransitionPtr showTransition,
                                  TransitionPtr hideTransition);

@@ -45,7 +45,9 @@ void SceneRoot::OnBeforeSceneUnload() {
 }
 
 void SceneRoot::OnSceneUnload() {
-    for (ISceneUnloadHandler* handler : GetComponentsInChildren<ISceneUnloadHandler>(true)) handler->OnSceneUnload();
+    for (ISceneUnloadHandler* handler :
+         GetComponentsInChildren<ISceneUnloadHandler>(Platform::Engine::IncludeInactive::Yes))
+        handler->OnSceneUnload();
 }
 
 void SceneRoot::OnEnable() {
@@ -67,14 +69,14 @@ void SceneRoot::OnDisable() {
 }
 
 Platform::Tasks::Task<void> SceneRoot::AfterRun(Handle<SceneRoot> root, Platform::Tasks::Task<void> run,
-                                                bool notInteractableWhileRunning) {
+                                                InputWhileRunning whileRunning) {
     std::exception_ptr failure;
     try {
         co_await run;
     } catch (...) {
         failure = std::current_exception();
     }
-    if (notInteractableWhileRunning) {
+    if (whileRunning == InputWhileRunning::Dropped) {
         if (SceneRoot* live = root.Get()) live->isInteractable = !live->isUnloadingOrUnloaded;
     }
     if (failure) std::rethrow_exception(failure);

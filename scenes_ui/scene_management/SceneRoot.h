@@ -15,6 +15,10 @@
 
 namespace Halvex::SceneManagement {
 
+// What a scene does with its other gated input while an asynchronous input
+// handler runs: takes it as usual, or drops it until the run ends.
+enum class InputWhileRunning : bool { Taken, Dropped };
+
 // Sits on the first root object of every screen scene. It knows whether the
 // scene accepts input now and whether it is on its way out, and it runs the
 // scene's unload handlers. Input handlers subscribe where the scene is
@@ -53,29 +57,27 @@ public:
     }
 
     // Each event starts its own run of the asynchronous handler (nothing
-    // waits for it). With notInteractableWhileRunning the whole scene drops
+    // waits for it). With InputWhileRunning::Dropped the whole scene drops
     // its gated events until the run ends; then it is interactable again
     // unless it started unloading meanwhile. A run that fails is written to
     // the engine's log and gives the scene back its input as well, so one
     // failing handler cannot leave a screen that no longer takes a touch.
     template <class T, class OnNext>
     Platform::Reactive::DisposablePtr SubscribeWhereSceneIsInteractable(Platform::Reactive::IObservable<T>& events,
-                                                                        OnNext onNext,
-                                                                        bool notInteractableWhileRunning) {
+                                                                        OnNext onNext, InputWhileRunning whileRunning) {
         Platform::Engine::Handle<SceneRoot> root(this);
-        return events.Subscribe(
-            [root, onNext = std::move(onNext), notInteractableWhileRunning](const T& value) mutable {
-                SceneRoot* live = root.Get();
-                if (live == nullptr || !live->isInteractable) return;
-                if (notInteractableWhileRunning) live->isInteractable = false;
-                Platform::Tasks::Task<void> run;
-                try {
-                    run = onNext(value);
-                } catch (...) {
-                    run = Platform::Tasks::Task<void>::FromException(std::current_exception());
-                }
-                AfterRun(root, std::move(run), notInteractableWhileRunning).Forget();
-            });
+        return events.Subscribe([root, onNext = std::move(onNext), whileRunning](const T& value) mutable {
+            SceneRoot* live = root.Get();
+            if (live == nullptr || !live->isInteractable) return;
+            if (whileRunning == InputWhileRunning::Dropped) live->isInteractable = false;
+            Platform::Tasks::Task<void> run;
+            try {
+                run = onNext(value);
+            } catch (...) {
+                run = Platform::Tasks::Task<void>::FromException(std::current_exception());
+            }
+            AfterRun(root, std::move(run), whileRunning).Forget();
+        });
     }
 
 protected:
@@ -84,7 +86,7 @@ protected:
 
 private:
     static Platform::Tasks::Task<void> AfterRun(Platform::Engine::Handle<SceneRoot> root,
-                                                Platform::Tasks::Task<void> run, bool notInteractableWhileRunning);
+                                                Platform::Tasks::Task<void> run, InputWhileRunning whileRunning);
 
     bool isInteractable = true;
     // True until the root is enabled: a root not yet enabled is not "in".
@@ -108,9 +110,8 @@ struct SceneManagementExtensions {
     template <class T, class OnNext>
     static Platform::Reactive::DisposablePtr SubscribeWhereSceneIsInteractable(
         Platform::Reactive::IObservable<T>& events, const Platform::Engine::Component& componentInScene, OnNext onNext,
-        bool notInteractableWhileRunning) {
-        return Require(componentInScene)
-            .SubscribeWhereSceneIsInteractable(events, std::move(onNext), notInteractableWhileRunning);
+        InputWhileRunning whileRunning) {
+        return Require(componentInScene).SubscribeWhereSceneIsInteractable(events, std::move(onNext), whileRunning);
     }
 
 private:

@@ -7,6 +7,15 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "scenes_ui/screen_effects/IScreenEffect.h"
 
+// Screen effects:
+// - Screen effects (`halvex_scenes_ui_screen_effects`,
+//   `Halvex::ScreenEffects`, kind "ScreenEffectReactiveAsset",
+//   `RegisterScreenEffectKinds`). `Play` throws synchronously while playing, so
+//   a `PlayScreenEffectOnEnable` re-enabled too early reports through the
+//   engine's log. The clip player is the engine's `LegacyAnimation`; a player without a
+//   default clip warns and completes the effect at once rather than leave its
+//   awaiters hanging.
+
 namespace Halvex::ScreenEffects {
 
 // The model of one screen effect: whether it plays, and the completion of

@@ -7,62 +7,62 @@
 namespace Halvex::Selectables::Presentation {
 
 using Platform::Engine::SelectionState;
-using Platform::Tasks::CancellationTokenSource;
+using Platform::Engine::StateTransition;
 using Platform::Tasks::Task;
 
-void CustomButton::DoStateTransition(SelectionState state, bool instant) {
-    DoStateTransition(state, instant, true);
+void CustomButton::DoStateTransition(SelectionState state, StateTransition transition) {
+    DoStateTransition(state, transition, IgnorePreviousState::Yes);
 }
 
-void CustomButton::DoStateTransition(SelectionState state, bool instant, bool ignorePreviousState) {
-    if (state == currentState && !ignorePreviousState) return;
+void CustomButton::DoStateTransition(SelectionState state, StateTransition transition,
+                                     IgnorePreviousState ignorePreviousState) {
+    if (state == currentState && ignorePreviousState == IgnorePreviousState::No) return;
     if (static_cast<int>(state) < 0 || static_cast<int>(state) > static_cast<int>(SelectionState::Disabled)) {
         throw Platform::Runtime::ArgumentOutOfRangeException("state " + std::to_string(static_cast<int>(state)) +
                                                              " is not a selection state");
     }
     currentState = state;
-    cancellationTokenSource.Cancel();
-    cancellationTokenSource = CancellationTokenSource();
+    transitions.CancelAll();
 
     if (state == SelectionState::Pressed) onPointerDown.Raise();
 
     if (animation) {
-        float duration = instant ? 0.0f : transitionDuration.Value();
-        auto token = cancellationTokenSource.Token();
-        Task<void> transition;
+        float duration = transition == StateTransition::Instant ? 0.0f : transitionDuration.Value();
+        auto token = transitions.Token();
+        Task<void> running;
         switch (state) {
             case SelectionState::Normal:
-                transition = animation->TransitionToNormal(duration, token);
+                running = animation->TransitionToNormal(duration, token);
                 break;
             case SelectionState::Highlighted:
-                transition = animation->TransitionToHighlighted(duration, token);
+                running = animation->TransitionToHighlighted(duration, token);
                 break;
             case SelectionState::Pressed:
-                transition = animation->TransitionToPressed(duration, token);
+                running = animation->TransitionToPressed(duration, token);
                 break;
             case SelectionState::Selected:
-                transition = animation->TransitionToSelected(duration, token);
+                running = animation->TransitionToSelected(duration, token);
                 break;
             case SelectionState::Disabled:
-                transition = animation->TransitionToDisabled(duration, token);
+                running = animation->TransitionToDisabled(duration, token);
                 break;
         }
-        transition.Forget();
+        transitions.Run(running);
     }
 
     for (const auto& other : otherButtonsToTransition) {
-        if (CustomButton* button = other.Get()) button->DoStateTransition(state, instant);
+        if (CustomButton* button = other.Get()) button->DoStateTransition(state, transition);
     }
 }
 
 void CustomButton::Start() {
     Button::Start();
-    DoStateTransition(currentState, true, true);
+    DoStateTransition(currentState, StateTransition::Instant, IgnorePreviousState::Yes);
 }
 
 void CustomButton::OnDisable() {
     Button::OnDisable();
-    cancellationTokenSource.Cancel();
+    transitions.CancelAll();
 }
 
 }  // namespace Halvex::Selectables::Presentation

@@ -7,8 +7,14 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/reactive/Event.h"
-#include "platform/tasks/CancellationTokenSource.h"
+#include "platform/tasks/TaskScope.h"
 #include "scenes_ui/selectables/ISelectableAnimation.h"
+
+// Custom buttons and toggles:
+// - `CustomButton`/`CustomToggle` replace the toolkit's tint entirely; a
+//   button's transitions are forgotten tasks cancelled by the next state or
+//   by disabling. `CustomToggle` without an animation throws
+//   `NullReferenceException` (logged by the engine) at start and on change.
 
 namespace Halvex::Selectables::Presentation {
 
@@ -25,11 +31,16 @@ public:
     // Raised on entering the pressed state, before its animation starts.
     Platform::Reactive::Event<> onPointerDown;
 
-    void DoStateTransition(Platform::Engine::SelectionState state, bool instant) override;
+    // Whether a transition to the state already shown runs again.
+    enum class IgnorePreviousState : bool { No, Yes };
+
+    void DoStateTransition(Platform::Engine::SelectionState state,
+                           Platform::Engine::StateTransition transition) override;
     // Runs the transition again for the current state unless
-    // ignorePreviousState is false. Throws ArgumentOutOfRangeException for a
+    // IgnorePreviousState::No. Throws ArgumentOutOfRangeException for a
     // state outside the five.
-    void DoStateTransition(Platform::Engine::SelectionState state, bool instant, bool ignorePreviousState);
+    void DoStateTransition(Platform::Engine::SelectionState state, Platform::Engine::StateTransition transition,
+                           IgnorePreviousState ignorePreviousState);
 
     Platform::Engine::SelectionState CurrentState() const { return currentState; }
 
@@ -38,8 +49,9 @@ protected:
     void OnDisable() override;
 
 private:
-    Platform::Tasks::CancellationTokenSource cancellationTokenSource;
     Platform::Engine::SelectionState currentState = Platform::Engine::SelectionState::Normal;
+    // The running transition: the next state or disabling cancels it.
+    Platform::Tasks::TaskScope transitions;
 };
 
 }  // namespace Halvex::Selectables::Presentation

@@ -5,7 +5,6 @@
 namespace Halvex::Selectables::Presentation {
 
 using Platform::Tasks::CancellationToken;
-using Platform::Tasks::CancellationTokenSource;
 
 void CustomToggle::OnEnable() {
     Toggle::OnEnable();
@@ -18,25 +17,23 @@ void CustomToggle::OnDisable() {
         valueChangedSubscription->Dispose();
         valueChangedSubscription.reset();
     }
-    cancellationTokenSource.Cancel();
+    transitions.CancelAll();
 }
 
 void CustomToggle::Start() {
     Toggle::Start();
-    cancellationTokenSource.Cancel();
+    transitions.CancelAll();
     ISelectableAnimation& shown = RequireAnimation();
-    (IsOn() ? shown.TransitionToSelected(0, CancellationToken::None())
-            : shown.TransitionToNormal(0, CancellationToken::None()))
-        .Forget();
+    const CancellationToken token = transitions.Token();
+    transitions.Run(IsOn() ? shown.TransitionToSelected(0, token) : shown.TransitionToNormal(0, token));
 }
 
 void CustomToggle::OnValueChanged(bool isOn) {
-    cancellationTokenSource.Cancel();
-    cancellationTokenSource = CancellationTokenSource();
+    transitions.CancelAll();
     ISelectableAnimation& shown = RequireAnimation();
     float duration = transitionDuration.Value();
-    CancellationToken token = cancellationTokenSource.Token();
-    (isOn ? shown.TransitionToSelected(duration, token) : shown.TransitionToNormal(duration, token)).Forget();
+    const CancellationToken token = transitions.Token();
+    transitions.Run(isOn ? shown.TransitionToSelected(duration, token) : shown.TransitionToNormal(duration, token));
 }
 
 ISelectableAnimation& CustomToggle::RequireAnimation() const {

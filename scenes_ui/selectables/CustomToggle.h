@@ -5,7 +5,7 @@
 #include "core/reactive_assets/ReactiveAssetReference.h"
 #include "platform/engine/ui/Toggle.h"
 #include "platform/reactive/Disposable.h"
-#include "platform/tasks/CancellationTokenSource.h"
+#include "platform/tasks/TaskScope.h"
 #include "scenes_ui/selectables/ISelectableAnimation.h"
 
 namespace Halvex::Selectables::Presentation {
@@ -28,8 +28,9 @@ private:
     void OnValueChanged(bool isOn);
     ISelectableAnimation& RequireAnimation() const;
 
-    Platform::Tasks::CancellationTokenSource cancellationTokenSource;
     Platform::Reactive::DisposablePtr valueChangedSubscription;
+    // The running transition: the next change or disabling cancels it.
+    Platform::Tasks::TaskScope transitions;
 };
 
 }  // namespace Halvex::Selectables::Presentation

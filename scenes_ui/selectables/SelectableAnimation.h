@@ -9,6 +9,14 @@
 #include "scenes_ui/selectables/ISelectableAnimation.h"
 #include "scenes_ui/selectables/SelectableAnimationStateConfig.h"
 
+// Selectable animations:
+// - `SelectableAnimation<Config>` is the one frame loop of the five concrete
+//   animations (a coroutine sampling once at the call and then once per
+//   update phase; `using Config` gives each animation its nested name). The
+//   animations are inline kinds (`RegisterSelectablesKinds`): data files
+//   author the curve and the five state configurations, the scene wires the
+//   targets and graphics.
+
 namespace Halvex::Selectables::Presentation {
 
 // The shared frame loop of the selectable animations: a subclass captures
@@ -80,7 +88,7 @@ private:
         while (t < 1) {
             t += Platform::Engine::Engine::RequireCurrent().Time().DeltaTime() / duration;
             Sample(curve.Evaluate(t), config);
-            co_await Platform::Tasks::NextFrame(Platform::Tasks::FramePhase::Update, token);
+            co_await Platform::Tasks::NextFrame(Platform::Engine::FramePhase::Update, token);
         }
         OnEndAnimation();
     }

@@ -13,10 +13,10 @@ TooltipController::~TooltipController() {
 }
 
 void TooltipController::AddTooltip(const AnchorPtr& sceneAnchor, Platform::Engine::Vector2 distanceFromAnchor,
-                                   float showSeconds, std::string_view text, bool clearAllOtherTooltips,
+                                   float showSeconds, std::string_view text, OtherTooltips otherTooltips,
                                    const std::vector<std::string>& textArguments) {
     if (!sceneAnchor) throw Platform::Runtime::ArgumentNullException("sceneAnchor");
-    if (clearAllOtherTooltips) {
+    if (otherTooltips == OtherTooltips::Cleared) {
         for (const TooltipPtr& active : activeTooltips.Values()) RemoveTooltipImmediately(active);
         activeTooltips.Clear();
         tooltipSubscriptions.clear();
@@ -45,19 +45,16 @@ void TooltipController::AddTooltip(const AnchorPtr& sceneAnchor, Platform::Engin
     }));
 
     CancelTimer();
-    cts.emplace();
-    RemoveAfter(tooltip, showSeconds, *cts).Forget();
+    timer.Run(RemoveAfter(tooltip, showSeconds, timer.Token()));
 }
 
 Platform::Tasks::Task<void> TooltipController::RemoveAfter(TooltipPtr tooltip, float showSeconds,
-                                                           Platform::Tasks::CancellationTokenSource source) {
+                                                           Platform::Tasks::CancellationToken token) {
     // A cancelled wait ends here with the cancellation, quietly.
-    co_await Platform::Tasks::Delay(showSeconds, source.Token());
-    if (source.IsCancellationRequested()) co_return;
+    co_await Platform::Tasks::Delay(showSeconds, token);
+    // Cancels this timer's own token; an observer of the removal may add a
+    // tooltip, whose new timer takes the scope's next token.
     RemoveTooltipImmediately(tooltip);
-    // An observer of the removal may have added a tooltip, and with it a new
-    // timer: that one must stay cancellable.
-    if (cts && *cts == source) cts.reset();
 }
 
 void TooltipController::RemoveTooltipImmediately(const TooltipPtr& tooltip) {
@@ -73,14 +70,11 @@ void TooltipController::RemoveTooltipImmediately(const TooltipPtr& tooltip) {
 }
 
 void TooltipController::CancelTimer() {
-    if (cts) cts->Cancel();
+    timer.CancelAll();
 }
 
 void TooltipController::Dispose() {
-    if (!cts) return;
-    cts->Cancel();
-    cts->Dispose();
-    cts.reset();
+    timer.CancelAll();
 }
 
 }  // namespace Halvex::Tooltips

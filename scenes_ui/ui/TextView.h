@@ -8,11 +8,11 @@
 #include <type_traits>
 
 #include "platform/engine/Handle.h"
-#include "platform/engine/RoutineHandle.h"
 #include "platform/engine/ui/Color.h"
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/IObservable.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/tweening/Tween.h"
 #include "scenes_ui/ui/TextForm.h"
 #include "scenes_ui/ui/TextViewBase.h"
 
@@ -64,10 +64,11 @@ public:
     Platform::Engine::Color GetColor() const { return GetTextColor(); }
     void SetOpacity(float opacity) { SetTextOpacity(opacity); }
 
-    // Moves the label's colour from its current value to `color` over
-    // `duration` seconds of game time, easing out quadratically. The handle
-    // stops it where it is; it also ends when the object is deactivated.
-    Platform::Engine::RoutineHandle DOColor(Platform::Engine::Color color, float duration);
+    // Moves the label's colour from its value when the tween begins (the next
+    // frame) to `color` over `duration` seconds of game time, eased out-quad:
+    // a tween of the tweening layer (Tweens::ColorTo), so Kill stops it
+    // where it is, and a destroyed label ends it.
+    Platform::Tweening::Tween DOColor(Platform::Engine::Color color, float duration);
 };
 
 }  // namespace Halvex::UI

@@ -11,6 +11,20 @@
 #include "platform/engine/ui/Color.h"
 #include "platform/engine/ui/Label.h"
 
+// Text views:
+// Text views. `TextViewBase` keeps its arguments as strings (a value's text
+// form is taken when it is set) and renders with `Platform::Text::FormatTo` into
+// one reused buffer; `SetFormat` clears the argument list in place, so a
+// `TimeSpanView` that sets its format on every tick allocates nothing. Index
+// errors are `IndexOutOfRangeException`, format errors `FormatException`. The
+// tick-down reads the engine's real clock (the sum of unscaled frame times),
+// not the wall clock, so it is exact under a stepped loop; the time left shown
+// at a tick is taken one 100 ns tick after it, so a tick that lands exactly on
+// a whole second already shows the second that has begun (a wall clock always
+// runs a little past its wait, which the authored behaviour relies on).
+// `DOColor` is a tween of the tweening layer (`Tweens::ColorTo`, out-quad, game
+// time) and returns its `Tween`.
+
 namespace Halvex::UI {
 
 // Owns one rich-text label and an optional composite format ("{0}/{1}").

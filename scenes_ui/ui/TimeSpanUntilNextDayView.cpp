@@ -12,7 +12,8 @@ void TimeSpanUntilNextDayView::Start() {
     if (!provider) throw Platform::Runtime::NullReferenceException("No time provider is bound");
     TimeSpanView& view = *timeSpanView;
     const std::string ownFormat = view.format;
-    view.SetTimespan(provider->GetTimeUntilMidnight(), ownFormat, view.autoTickDown, {});
+    view.SetTimespan(provider->GetTimeUntilMidnight(), ownFormat,
+                     view.autoTickDown ? TimeSpanView::AutoTickDown::Yes : TimeSpanView::AutoTickDown::No, {});
 }
 
 }  // namespace Halvex::UI

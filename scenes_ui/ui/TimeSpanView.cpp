@@ -32,12 +32,12 @@ void TimeSpanView::SetTimespan(TimeSpan timeSpan, std::span<const std::string> a
     // Copied first: the view's own format is replaced when the context
     // brings other arguments.
     const std::string ownFormat = format;
-    SetTimespan(timeSpan, ownFormat, autoTickDown, arguments);
+    SetTimespan(timeSpan, ownFormat, autoTickDown ? AutoTickDown::Yes : AutoTickDown::No, arguments);
 }
 
-void TimeSpanView::SetTimespan(TimeSpan timeSpan, std::string_view formatString, bool tickDownRequested,
+void TimeSpanView::SetTimespan(TimeSpan timeSpan, std::string_view formatString, AutoTickDown tickDown,
                                std::span<const std::string> arguments) {
-    currentContext = Context{timeSpan, std::string(formatString), tickDownRequested,
+    currentContext = Context{timeSpan, std::string(formatString), tickDown == AutoTickDown::Yes,
                              std::vector<std::string>(arguments.begin(), arguments.end())};
     Apply(*currentContext);
 }

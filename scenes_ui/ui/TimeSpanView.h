@@ -39,10 +39,12 @@ public:
 
     // With the view's own format and tick-down flag.
     void SetTimespan(Platform::Runtime::TimeSpan timeSpan, std::span<const std::string> arguments);
+    // Whether the shown span counts down by itself.
+    enum class AutoTickDown : bool { No, Yes };
     // Stores the request as the current context and applies it: stops a
     // running tick-down, shows the span, and ticks down when asked and the
     // object is active in the hierarchy.
-    void SetTimespan(Platform::Runtime::TimeSpan timeSpan, std::string_view formatString, bool tickDown,
+    void SetTimespan(Platform::Runtime::TimeSpan timeSpan, std::string_view formatString, AutoTickDown tickDown,
                      std::span<const std::string> arguments);
     void SetFormatString(std::string_view formatString, int argumentCount) { SetFormat(formatString, argumentCount); }
     void SetColor(Platform::Engine::Color color) { SetTextColor(color); }

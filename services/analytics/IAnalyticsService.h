@@ -7,6 +7,16 @@
 
 #include "platform/runtime/Object.h"
 
+// Analytics service:
+// - Analytics service (`halvex_services_analytics`, `Halvex::Analytics`;
+//   kind "AnalyticsServiceReactiveAsset", `RegisterAnalyticsKinds`): the three
+//   `LogEvent` forms of `IAnalyticsService` and `CompositeAnalyticsService`
+//   (name check, then fan-out in order). Parameters are `AnalyticsParameters`, a
+//   vector of (name, boxed value) pairs in entry order. Callers reuse one such
+//   object, so back-ends read it during the call. The rest of the interface
+//   (typed values, change events, enabling, ad revenue, rate-the-app) and the
+//   back-ends come with the analytics subsystem.
+
 namespace Halvex::Analytics {
 
 // The named values of one event, in the order they were entered; values are

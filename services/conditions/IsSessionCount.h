@@ -7,6 +7,15 @@
 #include "services/sessions/ISessionProvider.h"
 #include "toolkit/conditions/NumericalComparison.h"
 
+// Session conditions:
+// - Session conditions (`halvex_services_conditions`,
+//   `Halvex::SessionManagement`): `IsSessionCount` and
+//   `IsTimeSinceSessionStart` read an `ISessionProvider`
+//   (`services/sessions/ISessionProvider.h`, declared ahead of the sessions
+//   library) through a `ReadOnlyReactiveAsset<ISessionProvider>`. The clock is
+//   a replaceable `utcNow` function, the system's UTC now by default. Kinds:
+//   `RegisterSessionConditionKinds`.
+
 namespace Halvex::SessionManagement {
 
 // Compares the play-session count with a constant, following the count.

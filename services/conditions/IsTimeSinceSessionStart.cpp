@@ -45,21 +45,17 @@ void IsTimeSinceSessionStart::OnSessionStartTimestampChanged() {
     // A new session start makes the condition false now, not only when the
     // wait below ends.
     UpdateIsFulfilled();
-    cancellationTokenSource.emplace();
-    WaitUntilFulfilled(cancellationTokenSource->Token()).Forget();
+    wait.Run(WaitUntilFulfilled(wait.Token()));
 }
 
 void IsTimeSinceSessionStart::CancelWait() {
-    if (!cancellationTokenSource) return;
-    cancellationTokenSource->Cancel();
-    cancellationTokenSource->Dispose();
-    cancellationTokenSource.reset();
+    wait.CancelAll();
 }
 
 Platform::Tasks::Task<void> IsTimeSinceSessionStart::WaitUntilFulfilled(Platform::Tasks::CancellationToken token) {
     co_await Platform::Tasks::WaitUntil([this] { return GetIsFulfilled(); }, Platform::Engine::FramePhase::Update,
                                         token);
-    if (!token.IsCancellationRequested()) UpdateIsFulfilled();
+    UpdateIsFulfilled();
 }
 
 }  // namespace Halvex::SessionManagement

@@ -2,14 +2,13 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "core/reactive_assets/ReadOnlyReactiveAsset.h"
 #include "platform/assets/FieldReader.h"
 #include "platform/reactive/IObservable.h"
 #include "platform/runtime/DateTimeOffset.h"
-#include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
 #include "services/sessions/ISessionProvider.h"
 #include "toolkit/conditions/ScriptableCondition.h"
 
@@ -46,8 +45,9 @@ private:
     void CancelWait();
     Platform::Tasks::Task<void> WaitUntilFulfilled(Platform::Tasks::CancellationToken token);
 
-    std::optional<Platform::Tasks::CancellationTokenSource> cancellationTokenSource;
     Platform::Reactive::DisposablePtr subscription;
+    // The pending wait; last, so it ends before the rest goes.
+    Platform::Tasks::TaskScope wait;
 };
 
 }  // namespace Halvex::SessionManagement

@@ -7,7 +7,7 @@
 #include "platform/engine/FramePhase.h"
 #include "platform/engine/FrameWaiter.h"
 
-namespace Halvex::ActionQueues::Detail {
+namespace Halvex::ActionQueues::detail {
 
 // The release of a queue's batch at the next post-late-update phase: the
 // Enqueue that opens a batch schedules it, and it calls Owner::Release once.
@@ -41,4 +41,4 @@ private:
     std::shared_ptr<Owner> pending;
 };
 
-}  // namespace Halvex::ActionQueues::Detail
+}  // namespace Halvex::ActionQueues::detail

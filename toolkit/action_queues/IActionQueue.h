@@ -14,7 +14,7 @@
 
 namespace Halvex::ActionQueues {
 
-namespace Detail {
+namespace detail {
 template <class T>
 struct TaskResult {
     static constexpr bool IsTask = false;
@@ -35,7 +35,7 @@ template <class M>
 struct EnqueuedResult<Platform::Tasks::Task<M>> {
     using Type = Platform::Tasks::Task<M>;
 };
-}  // namespace Detail
+}  // namespace detail
 
 // Presentation work that must not overlap, handed over during a frame and
 // run by the queue in its own order. Every caller gets a task that completes
@@ -56,11 +56,11 @@ public:
     // is refused with ArgumentNullException.
     template <class F>
     requires std::invocable<F&>
-    typename Detail::EnqueuedResult<std::remove_cvref_t<std::invoke_result_t<F&>>>::Type Enqueue(F&& task,
+    typename detail::EnqueuedResult<std::remove_cvref_t<std::invoke_result_t<F&>>>::Type Enqueue(F&& task,
                                                                                                  int priority = 0) {
         using R = std::remove_cvref_t<std::invoke_result_t<F&>>;
-        if constexpr (Detail::TaskResult<R>::IsTask) {
-            using M = typename Detail::TaskResult<R>::Type;
+        if constexpr (detail::TaskResult<R>::IsTask) {
+            using M = typename detail::TaskResult<R>::Type;
             std::function<Platform::Tasks::Task<M>()> factory(std::forward<F>(task));
             RequireWork(static_cast<bool>(factory));
             auto& entry = EntryPools().template SpawnTask<M>(std::move(factory));

@@ -40,7 +40,7 @@ public:
     EnqeuedActionPools& Pools() { return pools; }
 
 private:
-    friend class Detail::BatchRelease<State>;
+    friend class detail::BatchRelease<State>;
 
     using Group = std::vector<IEnqeuedAction<>*>;
     // Groups ascending by key; a handful of priorities, so a flat vector.
@@ -102,7 +102,7 @@ private:
                 try {
                     queue.groupTasks.push_back(entry->Run());
                 } catch (...) {
-                    Detail::ReportRunFailure(std::current_exception());
+                    detail::ReportRunFailure(std::current_exception());
                 }
             }
             // An entry hands its work's failure to its caller's task and its
@@ -112,7 +112,7 @@ private:
                 try {
                     co_await running;
                 } catch (...) {
-                    Detail::ReportRunFailure(std::current_exception());
+                    detail::ReportRunFailure(std::current_exception());
                 }
             }
             queue.groupTasks.clear();
@@ -128,13 +128,13 @@ private:
     // The batch: groups enqueued since the last release.
     Groups enqueuedPrioritizedTasksThisFrame;
     std::vector<std::unique_ptr<Group>> enqueueActionListPool;
-    Detail::QueueBlocking blocking;
+    detail::QueueBlocking blocking;
     std::shared_ptr<ReactiveProperty<bool>> isRunning = std::make_shared<ReactiveProperty<bool>>(false);
     std::shared_ptr<ReactiveProperty<bool>> isEmpty = std::make_shared<ReactiveProperty<bool>>(true);
     EnqeuedActionPools pools;
     // The tasks of the running group's entries; one list, reused.
     std::vector<Platform::Tasks::Task<void>> groupTasks;
-    Detail::BatchRelease<State> release;
+    detail::BatchRelease<State> release;
 };
 
 ParallelActionQueue::ParallelActionQueue() : ParallelActionQueue({}, nullptr) {}

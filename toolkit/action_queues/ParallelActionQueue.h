@@ -6,6 +6,29 @@
 #include "platform/reactive/IReadOnlyReactiveProperty.h"
 #include "toolkit/action_queues/IActionQueue.h"
 
+// Shared queue machinery and the parallel queue:
+// Shared queue machinery. Both queues are `IActionQueue`s over the same
+// pooled entries (`EnqeuedActionPools`), the same blocking
+// (`detail::QueueBlocking`: external flag or any of the given queues running,
+// polled once per frame at update while it holds), the same release
+// (`detail::BatchRelease<Owner>`: the embedded post-late-update waiter that the
+// batch-opening `Enqueue` schedules and that holds the queue's state until it
+// has released) and the same failure rule (an entry's failure goes to its
+// caller's task; anything that still escapes is logged and the loop goes on).
+// Only the batch and the run loop differ.
+//
+// `ParallelActionQueue`. The batch and the released groups are flat
+// vectors of (priority as float, group list) kept sorted; the key is the
+// priority itself, with no nudging. Group lists come from a pool of lists and
+// go back once their group has run, so steady use allocates no list. A release
+// moves each batch group into the waiting groups under its key; where a group
+// of that priority is already waiting (released earlier, not started) the new
+// entries join it, after its own. The run loop takes the lowest group, calls
+// `Run` on every entry in list order (each runs up to its first wait before the
+// next starts) and then awaits the entries' tasks one by one: entry tasks never
+// fail, so this ends exactly when the last has ended, as a when-all would, with
+// no allocation. A group that has started is never joined or interrupted.
+
 namespace Halvex::ActionQueues {
 
 // Runs entries of equal priority together. Entries enqueued during a frame

@@ -9,7 +9,7 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/tasks/Waits.h"
 
-namespace Halvex::ActionQueues::Detail {
+namespace Halvex::ActionQueues::detail {
 
 namespace {
 
@@ -53,4 +53,4 @@ void ReportRunFailure(std::exception_ptr error) {
     }
 }
 
-}  // namespace Halvex::ActionQueues::Detail
+}  // namespace Halvex::ActionQueues::detail

@@ -9,7 +9,7 @@
 #include "platform/tasks/Task.h"
 #include "toolkit/action_queues/IActionQueue.h"
 
-namespace Halvex::ActionQueues::Detail {
+namespace Halvex::ActionQueues::detail {
 
 // What holds a queue's run loop back: any of the queues it yields to running,
 // or the external flag. Both queue kinds check it before each unit of work
@@ -37,4 +37,4 @@ private:
 // the engine's log and goes on, so the work behind it still runs.
 void ReportRunFailure(std::exception_ptr error);
 
-}  // namespace Halvex::ActionQueues::Detail
+}  // namespace Halvex::ActionQueues::detail

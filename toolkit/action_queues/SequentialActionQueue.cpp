@@ -51,7 +51,7 @@ public:
     EnqeuedActionPools& Pools() { return pools; }
 
 private:
-    friend class Detail::BatchRelease<State>;
+    friend class detail::BatchRelease<State>;
     using BatchEntry = std::pair<float, IEnqeuedAction<>*>;
 
     static bool KeyBelow(const BatchEntry& entry, float key) { return entry.first < key; }
@@ -100,7 +100,7 @@ private:
             } catch (...) {
                 // Every scene load runs through this queue: nothing may stop
                 // the entries behind this one.
-                Detail::ReportRunFailure(std::current_exception());
+                detail::ReportRunFailure(std::current_exception());
             }
         }
         queue.isRunning->SetValue(false);
@@ -112,11 +112,11 @@ private:
     std::size_t runHead = 0;
     // The batch, ascending by key.
     std::vector<BatchEntry> enqueuedPrioritizedTasksThisFrame;
-    Detail::QueueBlocking blocking;
+    detail::QueueBlocking blocking;
     std::shared_ptr<ReactiveProperty<bool>> isRunning = std::make_shared<ReactiveProperty<bool>>(false);
     std::shared_ptr<ReactiveProperty<bool>> isEmpty = std::make_shared<ReactiveProperty<bool>>(true);
     EnqeuedActionPools pools;
-    Detail::BatchRelease<State> release;
+    detail::BatchRelease<State> release;
 };
 
 SequentialActionQueue::SequentialActionQueue() : SequentialActionQueue({}, nullptr) {}

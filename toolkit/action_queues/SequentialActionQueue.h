@@ -6,6 +6,41 @@
 #include "platform/reactive/IReadOnlyReactiveProperty.h"
 #include "toolkit/action_queues/IActionQueue.h"
 
+// The presenter action queue:
+// Action queue (`Halvex::ActionQueues`, target `halvex_toolkit_action_queues`).
+// `IActionQueue` has one `Enqueue(callable, priority = 0)` that stands for the
+// four forms by what the callable returns: `Task<M>` (a factory), `Task<void>`,
+// a value `M` (a function) or nothing (a plain action); the caller gets a
+// `Task<M>` / `Task<void>` completing after its entry has run. Entries are
+// pooled per queue (`EnqeuedActionPools`: a stack per kind and per result type;
+// entries are never freed), each spawn gets a fresh completion source.
+//
+// `SequentialActionQueue`:
+// - The batch is a sorted flat vector keyed by float: the priority as float,
+//   equal keys moved up by 0.001 (the step grows tenfold only when the float does
+//   not move, and is not reset), so equal priorities keep their `Enqueue` order.
+// - The `Enqueue` that opens a batch schedules the release on the engine's
+//   post-late-update queue (an embedded `FrameWaiter`, no allocation). The
+//   release appends the batch in key order to the run list and starts the run
+//   loop if it is not running. Work enqueued from inside the release lands in
+//   the next frame's batch (the phase rule of the frame loop).
+// - The run loop is one coroutine: an already-complete entry task continues
+//   inline, so a batch of synchronous entries runs within the release;
+//   completing an entry's source resumes the caller's awaiters synchronously,
+//   before the queue moves on. `IsRunning` falls before `IsEmpty` rises.
+// - Blocking (`isQueueBlocked` = external flag or any of the given queues
+//   running) is polled once per frame at update while it holds.
+// - Failure: an entry's failure goes to its caller's task (cancellation cancels
+//   it) and the loop goes on with the next entry. The entry lets go of the
+//   source when its run begins, so the error is reported once, by the task
+//   layer: at once for a forgotten task, when the caller lets go of an unawaited
+//   one, or through the caller's flow when it awaits.
+// - The queue's state is shared with its run loop and a pending release: work
+//   already enqueued still runs if the queue object is destroyed; when the engine
+//   goes, waiting entries are abandoned with it.
+// - `ActionQueueReactiveAsset` (kind "ActionQueueReactiveAsset",
+//   `RegisterActionQueueAssetKinds`) is how scenes reach the bound queue.
+
 namespace Halvex::ActionQueues {
 
 // Runs its entries one at a time. Entries enqueued during a frame form one

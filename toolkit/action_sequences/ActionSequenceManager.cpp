@@ -11,8 +11,8 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/ReadOnlyReactiveProperty.h"
 #include "platform/runtime/Exceptions.h"
-#include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
 #include "platform/tasks/Waits.h"
 #include "toolkit/action_sequences/ActionSequence.h"
 #include "toolkit/action_sequences/IActionSequenceExtensions.h"
@@ -21,7 +21,6 @@ namespace Halvex::ActionSequences {
 
 using Platform::Engine::FramePhase;
 using Platform::Tasks::CancellationToken;
-using Platform::Tasks::CancellationTokenSource;
 using Platform::Tasks::Task;
 
 class ActionSequenceManager::State final : public std::enable_shared_from_this<State> {
@@ -56,17 +55,10 @@ public:
     void Initialize() {
         Platform::Engine::Engine::RequireCurrent();
         StopLoop();
-        cancellationTokenSource.emplace();
-        RunLoop(shared_from_this(), cancellationTokenSource->Token()).Forget();
+        loop.Run(RunLoop(loop.Token()));
     }
 
-    void StopLoop() {
-        if (!cancellationTokenSource) return;
-        const CancellationTokenSource source = std::move(*cancellationTokenSource);
-        cancellationTokenSource.reset();
-        source.Cancel();
-        source.Dispose();
-    }
+    void StopLoop() { loop.CancelAll(); }
 
     const std::shared_ptr<Platform::Reactive::ReadOnlyReactiveProperty<bool>>& AnyRunning() const {
         return isAnySequenceRunning;
@@ -88,17 +80,12 @@ private:
         pool.push_back(&sequence);
     }
 
-    // Every frame at the phase: start what was built, until cancelled.
-    static Task<void> RunLoop(std::shared_ptr<State> self, CancellationToken token) {
-        while (!token.IsCancellationRequested()) {
-            bool cancelled = false;
-            try {
-                co_await Platform::Tasks::Yield(self->playerLoopTiming, token);
-            } catch (const Platform::Runtime::OperationCanceledException&) {
-                cancelled = true;
-            }
-            if (cancelled) break;
-            self->StartBuilt();
+    // Every frame at the phase: start what was built, until cancelled (the
+    // cancellation ends the task quietly).
+    Task<void> RunLoop(CancellationToken token) {
+        while (true) {
+            co_await Platform::Tasks::Yield(playerLoopTiming, token);
+            StartBuilt();
         }
     }
 
@@ -148,7 +135,6 @@ private:
             Platform::Reactive::Select(runningSequenceCount, [](int count) { return count > 0; }), false);
     std::unordered_map<ActionSequenceKey, ActionSequence*> actionSequencesBeingBuilt;
     std::unordered_map<std::string, ActionSequence*> nestedActionSequencesBeingBuilt;
-    std::optional<CancellationTokenSource> cancellationTokenSource;
 
     // Owns every sequence ever made; the pool and the maps only point.
     std::vector<std::unique_ptr<ActionSequence>> sequences;
@@ -156,6 +142,8 @@ private:
     std::vector<ActionSequence*> builtInOrder;
     // Scratch for StartBuilt, reused.
     std::vector<ActionSequence*> starting;
+    // The frame loop; last, so it ends before the rest of the state goes.
+    Platform::Tasks::TaskScope loop;
 };
 
 ActionSequenceManager::ActionSequenceManager(FramePhase playerLoopTiming)

@@ -9,6 +9,44 @@
 #include "platform/runtime/IDisposable.h"
 #include "toolkit/action_sequences/IActionSequenceManager.h"
 
+// Action sequences:
+// Action sequences (`Halvex::ActionSequences`, target
+// `halvex_toolkit_action_sequences`).
+// - `ActionSequence` keeps the grid as nested vectors (tasks, callbacks, and
+//   per cell the number of tasks `Insert` put there; a step's `Count` is one
+//   past its highest non-zero cell). `Reset` empties the cells and keeps their
+//   storage. `Run` reads the grid afresh at every cell, copies each callback
+//   before invoking it, and starts each factory through a small coroutine that
+//   owns a copy of the factory until its task ends: a coroutine lambda's
+//   captures live in the lambda, and the cell's copy may move (work added to
+//   the cell) or go (a failed run resets the sequence while the cell's other
+//   tasks run on). A cell with one task awaits it directly; more go through
+//   `WhenAll` (fail fast).
+// - The step-index helpers are free functions in
+//   `IActionSequenceExtensions` (`using namespace` them); the forms over a
+//   number or enumeration convert as the standard numeric conversion does
+//   (rounding halves to even, `OverflowException` outside int).
+// - `ActionSequenceKey` is the key object: a text (by value), an integral or
+//   enumeration value (by type and value), or an `Object` (by identity; held
+//   for the frame).
+// - `ActionSequenceManager` keeps the frame's sequences in a hash index plus
+//   their order of first `Get`, and starts them in that order. The loop is a
+//   task of the state's `TaskScope`: `Yield(playerLoopTiming, token)`, then
+//   start the frame's sequences, forever; cancellation (`Dispose`, the
+//   destructor, or a second `Initialize`, which replaces the loop) ends it
+//   quietly. The built sequences' runs hold the state themselves (user flows
+//   take no token), so the storage they run in outlives the manager until
+//   they end. Before starting anything it takes the frame's sequences out and
+//   empties both maps, so a `Get` made by a starting sequence builds for the
+//   next occurrence of the phase. A failed run still resets the sequence,
+//   returns it to the pool and lowers the running count, then reports its
+//   error through the forgotten task (logged as unhandled; cancellation
+//   quiet). Nested sequences are run by a task grouped into their parent; they
+//   return to the pool after their run, failed or not, and a failure fails the
+//   parent's cell.
+// - `ActionSequenceManagerReactiveAsset` (kind
+//   "ActionSequenceManagerReactiveAsset", `RegisterActionSequenceAssetKinds`).
+
 namespace Halvex::ActionSequences {
 
 // Collects the sequences built during a frame and starts them together at

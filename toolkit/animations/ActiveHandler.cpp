@@ -14,7 +14,7 @@ void ActiveHandler::Fire(const CompletionPtr& completion) {
     if (onComplete) onComplete();
 }
 
-void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onComplete) {
+void ActiveHandler::SetActive(bool value, ActiveTransition transition, std::function<void()> onComplete) {
     hasBeenSetBefore = true;
     if (value == isActive) {
         if (onComplete) onComplete();
@@ -24,7 +24,7 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
     // The change it was waiting for will not come; it is told once this one
     // has been applied, so its continuation sees the new request.
     CompletionPtr superseded = std::exchange(pending, nullptr);
-    if (skip) {
+    if (transition == ActiveTransition::Skip) {
         Jump(value);
         if (onComplete) onComplete();
     } else {
@@ -36,17 +36,17 @@ void ActiveHandler::SetActive(bool value, bool skip, std::function<void()> onCom
 
 Platform::Reactive::DisposablePtr ActiveHandler::SetActive(
     const Platform::Reactive::ReadOnlyReactivePropertyPtr<bool>& value) {
-    return value->Subscribe([this](bool v) { SetActive(v, false, {}); });
+    return value->Subscribe([this](bool v) { SetActive(v, ActiveTransition::Animate, {}); });
 }
 
 Platform::Reactive::DisposablePtr ActiveHandler::SetActive(
-    const Platform::Reactive::ReadOnlyReactivePropertyPtr<bool>& value, bool skip) {
-    return value->Subscribe([this, skip](bool v) { SetActive(v, skip, {}); });
+    const Platform::Reactive::ReadOnlyReactivePropertyPtr<bool>& value, ActiveTransition transition) {
+    return value->Subscribe([this, transition](bool v) { SetActive(v, transition, {}); });
 }
 
-Platform::Tasks::Task<void> ActiveHandler::SetActiveAsync(bool value, bool skip) {
+Platform::Tasks::Task<void> ActiveHandler::SetActiveAsync(bool value, ActiveTransition transition) {
     Platform::Tasks::TaskCompletionSource<> source;
-    SetActive(value, skip, [source] { source.TrySetResult(); });
+    SetActive(value, transition, [source] { source.TrySetResult(); });
     return source.Task();
 }
 
@@ -108,10 +108,10 @@ void ActiveHandler::Start() {
         // reactive handler on creation) is applied again without animation.
         const bool previous = isActive;
         isActive = !isActive;
-        SetActive(previous, true, {});
+        SetActive(previous, ActiveTransition::Skip, {});
     } else {
         isActive = false;
-        SetActive(true, !playShowOnStart, {});
+        SetActive(true, playShowOnStart ? ActiveTransition::Animate : ActiveTransition::Skip, {});
     }
 }
 

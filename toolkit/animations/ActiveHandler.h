@@ -11,7 +11,22 @@
 #include "platform/tasks/Task.h"
 #include "toolkit/animations/SerializableAnimation.h"
 
+// Show and hide:
+// `ActiveHandler` and `ReactiveActiveHandler` over the
+// abstract `Halvex::Animations::SerializableAnimation` (`Play(onComplete)` ->
+// `Routine`, `Skip`, `Reset`). One rule is ours: a show or hide always
+// reports its completion, so `SetActiveAsync` never leaves an awaiting scene
+// flow hanging. Superseded by a later change: completed once the later change
+// is applied. Cut short by deactivation, disabling or destruction: the
+// animation jumps to its end state (a hide also deactivates the object) and
+// the completion follows. Animated while inactive in the hierarchy (no routine
+// can run): the end state is applied at once.
+
 namespace Halvex::ActiveAnimations {
+
+// How a show or hide reaches its state: played with its event and animation,
+// or jumped to without either.
+enum class ActiveTransition : bool { Animate, Skip };
 
 // The one component through which a scene object is shown and hidden: it
 // switches its object on or off, fires the show and hide events and plays
@@ -39,19 +54,20 @@ public:
     Platform::Reactive::Event<> onHide;
 
     // Shows (true) or hides (false). A request equal to the last one only
-    // reports completion. Otherwise the running animation stops; `skip`
+    // reports completion. Otherwise the running animation stops; `Skip`
     // jumps to the state without events, else the state is played with its
     // event and animation. `onComplete` (may be empty) runs when the state is
     // reached; on the skip path it runs before the request is recorded.
-    void SetActive(bool value, bool skip, std::function<void()> onComplete);
-    void SetActive(bool value) { SetActive(value, false, {}); }
+    //     handler.SetActive(false, ActiveTransition::Skip, {});
+    void SetActive(bool value, ActiveTransition transition, std::function<void()> onComplete);
+    void SetActive(bool value) { SetActive(value, ActiveTransition::Animate, {}); }
     // Follows every value of the property (its current one at once); the
     // caller owns the subscription.
     Platform::Reactive::DisposablePtr SetActive(const Platform::Reactive::ReadOnlyReactivePropertyPtr<bool>& value);
     Platform::Reactive::DisposablePtr SetActive(const Platform::Reactive::ReadOnlyReactivePropertyPtr<bool>& value,
-                                                bool skip);
+                                                ActiveTransition transition);
     // Completes when the state has been reached.
-    Platform::Tasks::Task<void> SetActiveAsync(bool value, bool skip);
+    Platform::Tasks::Task<void> SetActiveAsync(bool value, ActiveTransition transition);
 
     // The state last requested.
     bool IsActiveRequested() const { return isActive; }

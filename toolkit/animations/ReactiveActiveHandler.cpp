@@ -6,7 +6,7 @@ namespace Halvex::ActiveAnimations {
 
 void ReactiveActiveHandler::Awake() {
     if (!IsActive) throw Platform::Runtime::NullReferenceException("ReactiveActiveHandler has no IsActive");
-    subscription = IsActive->Subscribe([this](bool value) { SetActive(value, false, {}); });
+    subscription = IsActive->Subscribe([this](bool value) { SetActive(value, ActiveTransition::Animate, {}); });
 }
 
 void ReactiveActiveHandler::OnDestroy() {

@@ -16,6 +16,29 @@
 #include "toolkit/audio/AudioSourceFactory.h"
 #include "toolkit/audio/IAudioController.h"
 
+// Audio:
+// Audio (`halvex_toolkit_audio`, `Halvex::Audio`). `AudioController`,
+// `AudioSourceFactory` (an `IFactory<AudioSource*>`), `SoundFX`,
+// `SoundFXConfig` (authored under its property names; `Clips` must not be
+// empty), `SoundFXReactiveAsset` (`configs`), `AudioControllerReactiveAsset`
+// (`RegisterAudioAssetKinds`), `AudioMusicToggle`, `AudioSFXToggle`.
+// Choices where the design was open or unsound:
+// - A playback handle copies its play's request (reference counts only, no
+//   allocation), so its fade-out and time modifier are its own even though a
+//   `SoundFX` refills one request object for every play.
+// - A play ends once: `Dispose` and the self-disposal at the clip's length act
+//   only on a playing handle; ticks during a fade are ignored. A fading handle
+//   keeps itself alive until the fade ends.
+// - A handle on the free stack that some caller still holds (`use_count` above
+//   one) is not reused but let go, so a late `Dispose` from that caller can never
+//   stop another play. Handles reach the controller through a weak token, so a
+//   play that outlives its controller just stops its source.
+// - `SoundFXReactiveAsset::Stop` does nothing (it keeps no handles, which would
+//   block their reuse); loops end after one clip length like any play.
+// - Random draws (variant, clip, volume, pitch) come from the engine's one
+//   random source, `engine.FindOrAttach<Platform::Runtime::Random>()`, which
+//   the program seeds with `--seed`.
+
 namespace Halvex::Audio {
 
 // Plays sound requests on pooled audio sources and keeps the player's two

@@ -261,11 +261,11 @@ BigNumber BigNumber::Min(std::span<const BigNumber> numbers) {
     return best;
 }
 
-std::string BigNumber::ToString(bool hideDecimals) const {
+std::string BigNumber::ToString(Decimals decimals) const {
     std::string text;
     InsertExponent(text);
     const float c = Coefficient;
-    if (hideDecimals) {
+    if (decimals == Decimals::Hidden) {
         text.insert(0, WholeNumberText(c));
     } else if (c < 10.0f) {
         text.insert(0, Formatted(c, Exponent > 0 ? "0.##" : "N0"));

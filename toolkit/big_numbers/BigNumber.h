@@ -11,6 +11,21 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Object.h"
 
+// Big numbers:
+// `halvex_toolkit_big_numbers` (`toolkit/big_numbers/`) holds `Halvex::BigNumber`
+// (a float32 coefficient times 1000^int32) and `Halvex::BigNumbers::PackedBigNumber`,
+// its saved form. `platform_serialization` (`platform/serialization/`) holds the
+// packed record format every save record is written in.
+//
+// - Numbers: all arithmetic is single precision with contraction off; the
+//   integer powers of 1000 are the single-precision power function's results,
+//   tabled once for the exponents that are not 0 or infinity. Exponent
+//   arithmetic wraps like two's-complement integers rather than being
+//   undefined. A `+inf` coefficient stays at its exponent, `-inf` and 0 go to
+//   exponent 0 at once, so normalisation always ends quickly. Text forms use
+//   `platform/text/NumberFormat.h` and build their result locally, so there is
+//   no shared static builder.
+
 namespace Halvex {
 
 // An amount that grows without bound: a single-precision coefficient times
@@ -113,9 +128,12 @@ public:
         return Min(std::span(numbers.begin(), numbers.size()));
     }
 
+    // Whether the short text form drops the decimals: ToString(Decimals::Hidden).
+    enum class Decimals : bool { Shown, Hidden };
+
     // "1.46k", "12.3k", "123k", "5", "-1,000", "1BA".
-    std::string ToString() const { return ToString(false); }
-    std::string ToString(bool hideDecimals) const;
+    std::string ToString() const { return ToString(Decimals::Shown); }
+    std::string ToString(Decimals decimals) const;
     std::string ToStringAlwaysShowDecimals() const;
     std::string ToInventoryItemString() const;
     // Writes the suffix of the exponent into the builder: the short names

@@ -3,6 +3,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/reactive/Event.h"
 
+// Cameras:
+// - Cameras (`halvex_toolkit_cameras`, `Halvex::Cameras`; kinds
+//   "CameraReactiveAsset", "EventSystemReactiveAsset", `RegisterCameraKinds`).
+//   The camera rig's global "camera updated" event is `CameraRigEvents::Of(engine)
+//   .CameraUpdated()` (an `Event<>` attached to the engine); the rig raises it
+//   after moving the camera. `SetReactiveAssetCamera` and `SetUICamera` never
+//   destroy the camera they are about to publish or assign (when the asset or
+//   the canvas already holds it).
+
 namespace Halvex::Cameras {
 
 // The camera rig's one global signal: raised once the rig has moved the

@@ -3,6 +3,14 @@
 #include "platform/runtime/Object.h"
 #include "platform/tasks/Task.h"
 
+// Commands:
+// - Commands (`halvex_toolkit_commands`, `Halvex::ScriptableCommands`): `Run`
+//   returns a `Task<void>` and never throws; an error fails the task. Sequences
+//   and loops run as coroutines over copies of their fields, so they neither
+//   see later edits nor touch a destroyed holder. `CommandButton` forgets the
+//   task (a failure reaches the engine's log). Kinds and "CommandAsset":
+//   `RegisterScriptableCommandKinds`.
+
 namespace Halvex::ScriptableCommands {
 
 // An editor-authored asynchronous step (wait, set an asset, wait for a

@@ -26,14 +26,13 @@ void Composite::OnDisable() {
 void Composite::RequestUpdateNextFrame() {
     if (isUpdatingNextFrame) return;
     isUpdatingNextFrame = true;
-    UpdateAtEndOfFrame(this, lifetime).Forget();
+    endOfFrame.Run(UpdateAtEndOfFrame(endOfFrame.Token()));
 }
 
-Platform::Tasks::Task<void> Composite::UpdateAtEndOfFrame(Composite* self, std::weak_ptr<const void> alive) {
-    co_await Platform::Tasks::Yield(Platform::Engine::FramePhase::LastPostLateUpdate);
-    if (alive.expired()) co_return;
-    if (self->IsEnabled()) self->UpdateIsFulfilled();
-    self->isUpdatingNextFrame = false;
+Platform::Tasks::Task<void> Composite::UpdateAtEndOfFrame(Platform::Tasks::CancellationToken token) {
+    co_await Platform::Tasks::Yield(Platform::Engine::FramePhase::LastPostLateUpdate, token);
+    if (IsEnabled()) UpdateIsFulfilled();
+    isUpdatingNextFrame = false;
 }
 
 bool And::GetIsFulfilled(std::span<const std::shared_ptr<ScriptableCondition>> children) const {

@@ -7,6 +7,7 @@
 #include "platform/assets/FieldReader.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
 #include "toolkit/conditions/ScriptableCondition.h"
 
 namespace Halvex::ScriptableConditions {
@@ -43,13 +44,13 @@ private:
     // last post-late-update point. An evaluation that throws leaves the flag
     // set, so the composite ignores its children until enabled again.
     void RequestUpdateNextFrame();
-    static Platform::Tasks::Task<void> UpdateAtEndOfFrame(Composite* self, std::weak_ptr<const void> alive);
+    Platform::Tasks::Task<void> UpdateAtEndOfFrame(Platform::Tasks::CancellationToken token);
 
     std::shared_ptr<Platform::Reactive::CompositeDisposable> subscriptions;
     bool isUpdatingNextFrame = false;
-    // Expires with the composite, so a pending end-of-frame evaluation never
-    // reaches a destroyed one.
-    std::shared_ptr<const void> lifetime = std::make_shared<char>();
+    // Goes first with the composite, so a pending end-of-frame evaluation
+    // never reaches a destroyed one.
+    Platform::Tasks::TaskScope endOfFrame;
 };
 
 // True when every child is true (reading stops at the first false one); no

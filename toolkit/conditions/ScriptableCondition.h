@@ -9,6 +9,20 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/runtime/Exceptions.h"
 
+// Conditions:
+// - Conditions (`halvex_toolkit_conditions`, `Halvex::ScriptableConditions`;
+//   `IsPreferencesKeySet` in `Halvex::Preferences`): `ScriptableCondition` is an
+//   `IReadOnlyReactiveProperty<bool>` owning a `ReactiveProperty<bool>`; inputs
+//   registered with `AddUpdateObservable(observable)` are subscribed with a
+//   callback into the condition, so a condition releases them when disabled and
+//   when destroyed. A composite's end-of-frame evaluation is a task of its
+//   `TaskScope` that yields to `LastPostLateUpdate` on the scope's token, so
+//   destroying the composite ends it. `OnlyOncePreferences` writes the current engine's
+//   `PlayerPreferences` directly. Missing references are
+//   `NullReferenceException`s at first use. `ConditionalActiveHandler` is its own
+//   target (`halvex_toolkit_conditions_active_handler`) so that conditions do
+//   not depend on the animations. Kinds: `RegisterScriptableConditionKinds`.
+
 namespace Halvex::ScriptableConditions {
 
 // An editor-authored boolean rule, watched as an observable bool. It is a

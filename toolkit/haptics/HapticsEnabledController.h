@@ -8,6 +8,12 @@
 #include "platform/assets/KindRegistry.h"
 #include "toolkit/haptics/IHapticsEnabledController.h"
 
+// Haptics setting:
+// Haptics (`halvex_toolkit_haptics`): `HapticsEnabledController`
+// ("HapticsEnabled", default true, pushed to the stand-in's switch at
+// `Initialize` and on `SetEnabled`), `HapticsEnabledControllerReactiveAsset`
+// (`RegisterHapticsAssetKinds`), `Presentation::HapticsToggle`.
+
 namespace Halvex::Haptics {
 
 // Keeps "HapticsEnabled" in the preference store and pushes it to the

@@ -13,6 +13,13 @@
 #include "platform/tweening/TweenHandle.h"
 #include "toolkit/palettes/ShadedColor.h"
 
+// Colour palettes:
+// - `Halvex::ColorPalettes`: `ShadedColorConfig` is an asset (kind
+//   "ShadedColorConfig", `RegisterColorPaletteKinds`); `ShadedColor` a record
+//   (`"Config"` reference, `"Shade"` by name). `ReactiveShadedColor` keeps its
+//   colour in a shared property that its tween holds, so destroying it during a
+//   tween is safe (the tween is killed too).
+
 namespace Halvex::ColorPalettes {
 
 // An observable palette colour that can switch palette or shade, at once or

@@ -11,7 +11,7 @@
 
 namespace Halvex::Parsing {
 
-namespace Detail {
+namespace detail {
 template <class>
 inline constexpr bool UnsupportedCell = false;
 }
@@ -47,7 +47,7 @@ T ConvertCell(const std::string& cell) {
             throw Platform::Runtime::OverflowException("Value was either too large or too small for the type: " + cell);
         return static_cast<T>(value);
     } else {
-        static_assert(Detail::UnsupportedCell<T>,
+        static_assert(detail::UnsupportedCell<T>,
                       "a cell converts to bool, an integer, float, double, std::string or BigNumber");
     }
 }

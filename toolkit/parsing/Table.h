@@ -14,6 +14,16 @@
 #include "toolkit/parsing/TableItem.h"
 #include "toolkit/parsing/TableTypes.h"
 
+// Table parsing:
+// - `Halvex::Parsing`: tables keep column and row order in an
+//   `OrderedDictionary` (insertion order, `ArgumentException` on a duplicate,
+//   `KeyNotFoundException` on a miss). `Table` holds `shared_ptr<const
+//   vector<string>>` cell lists so they are shared, not copied; the row and item
+//   caches return references valid for the table's life. Cells convert through
+//   one rule (`ConvertCell<T>`); a type that text cannot convert to is refused
+//   at compile time instead of with a run-time cast error.
+//   `TextResourceCSVParser` holds the resource's text (`"textResource"`).
+
 namespace Halvex::Parsing {
 
 // A column table (column name -> cells) read column by column, row by row
@@ -43,17 +53,20 @@ public:
     const OrderedDictionary<TableItem>& GetTableItems(std::string_view key) const;
     TableItem AsTableItem() const { return TableItem(data); }
 
-    // The column's cells (without empty ones when ignoreEmpty), converted,
-    // under the lower-cased key.
+    // Whether a column read leaves out its empty cells or converts them too.
+    enum class IgnoreEmpty : bool { No, Yes };
+
+    // The column's cells (without empty ones with IgnoreEmpty::Yes),
+    // converted, under the lower-cased key.
     template <class T>
-    Pellicrest::Parsing::Column<T> GetColumn(std::string_view key, bool ignoreEmpty) const {
+    Pellicrest::Parsing::Column<T> GetColumn(std::string_view key, IgnoreEmpty ignoreEmpty) const {
         std::string lower = Platform::Text::ToLowerInvariant(key);
         const Cells& cells = *data.At(lower);
         return Pellicrest::Parsing::Column<T>(std::move(lower), Convert<T>(cells, ignoreEmpty));
     }
     // The same when the column exists, else an empty column of that key.
     template <class T>
-    Pellicrest::Parsing::Column<T> TryGetColumn(std::string_view key, bool ignoreEmpty) const {
+    Pellicrest::Parsing::Column<T> TryGetColumn(std::string_view key, IgnoreEmpty ignoreEmpty) const {
         std::string lower = Platform::Text::ToLowerInvariant(key);
         const SharedCells* cells = data.Find(lower);
         return Pellicrest::Parsing::Column<T>(std::move(lower),
@@ -70,11 +83,11 @@ public:
 
 private:
     template <class T>
-    static std::vector<T> Convert(const Cells& cells, bool ignoreEmpty) {
+    static std::vector<T> Convert(const Cells& cells, IgnoreEmpty ignoreEmpty) {
         std::vector<T> values;
         values.reserve(cells.size());
         for (const std::string& cell : cells) {
-            if (ignoreEmpty && cell.empty()) continue;
+            if (ignoreEmpty == IgnoreEmpty::Yes && cell.empty()) continue;
             values.push_back(ConvertCell<T>(cell));
         }
         return values;

@@ -13,6 +13,30 @@
 #include "toolkit/big_numbers/BigNumber.h"
 #include "toolkit/pipelines/IProcessingPipeline.h"
 
+// Processing pipelines:
+// Processing pipelines (`Halvex::ProcessingPipelines`, target
+// `halvex_toolkit_pipelines`). `IProcessingPipeline<>` holds the priority
+// constants and `ProcessDelegate<T>` (`std::function<void(T&)>`);
+// `IProcessingPipeline<T>` is the interface, `ProcessingPipeline<T>` its
+// implementation, compiled once for `BigNumber` and `float`.
+// - `AddProcessor` takes a `ProcessDelegate`, a `T(T)` function, or any callable
+//   (chosen by its signature); `Process(std::ref(value))` processes in place,
+//   `Process(value)` a copy.
+// - Keys are floats: the priority, moved up by 1e-6 doubling on every try past
+//   keys that are active or pending addition (a withdrawn key stays taken until
+//   the next processing takes it out). The largest int lands on 2147483648 and
+//   above. Registration and withdrawal are recorded; the next `Process` applies
+//   removals, then additions, then walks the `std::map` chain.
+// - A registration is identified by its key, not by the callable (C++ callables
+//   have no identity): registering one callable twice gives two processors.
+//   Handles hold the pipeline weakly; disposing after the pipeline is gone does
+//   nothing. A nested `Process` (from an `OnUpdated` subscriber inside a
+//   processor) only walks the chain; with changes pending it throws
+//   `InvalidOperationException` rather than change the chain under the walk.
+// - `GetReadOnlyReactiveProperty(pipeline, input)` is a
+//   `ReadOnlyReactiveProperty` over `Select(OnUpdated, Process(input))` with the
+//   initial `Process(input)`; it holds the pipeline.
+
 namespace Halvex::ProcessingPipelines {
 
 // The chain is a map from float key to processor, walked in ascending key

@@ -13,6 +13,12 @@
 #include "platform/runtime/Random.h"
 #include "toolkit/pools/IWeightedItemPool.h"
 
+// Weighted pools:
+// - `Halvex::WeightedPools::WeightedItemPool<T>` (header only): own entries
+//   plus registered sequences held as `shared_ptr<const vector<WeightedItem>>`
+//   (identity = the pointer; the caller keeps and may change them). Draws use
+//   the engine's global random unless given an `IRandom`.
+
 namespace Halvex::WeightedPools {
 
 // Draws one item at random over its own entries and over entry sequences

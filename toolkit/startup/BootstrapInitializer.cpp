@@ -23,22 +23,21 @@ void BootstrapInitializer::Start() {
     }
     (void)SceneSystem::Of(GetEngine()).LoadSceneAsync(loadingSceneName, Platform::Engine::LoadSceneMode::Additive);
     bootstrapper->Initialize(Platform::Runtime::TimeSpan::FromSeconds(badConnectionTimeoutInSeconds));
-    subscription = bootstrapper->IsBootstrapped()->Subscribe([this](bool value) { OnIsBootstrapped(value).Forget(); });
+    subscription = bootstrapper->IsBootstrapped()->Subscribe([this](bool value) { hide.Run(OnIsBootstrapped(value)); });
 }
 
 Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {
     if (!value) co_return;
-    if (cts) cts->Cancel();
-    cts = Platform::Tasks::CancellationTokenSource();
-    const Platform::Tasks::CancellationToken token = cts->Token();
+    hide.CancelAll();
+    const Platform::Tasks::CancellationToken token = hide.Token();
     // The component may be destroyed while the sequence waits; the handle
     // tells, and the names it needs afterwards are its own copies.
     const Handle<BootstrapInitializer> self(this);
     const std::string sceneName = loadingSceneName;
     Platform::Engine::Engine& engine = GetEngine();
     try {
-        co_await Platform::Tasks::Delay(unloadLoadingSceneDelayInSeconds, false, Platform::Tasks::FramePhase::Update,
-                                        token);
+        co_await Platform::Tasks::Delay(unloadLoadingSceneDelayInSeconds, Platform::Tasks::TimeScale::Applied,
+                                        Platform::Engine::FramePhase::Update, token);
         for (const auto& object : deactivateOnLoaded) {
             if (GameObject* target = object.Get()) target->SetActive(false);
         }
@@ -49,7 +48,7 @@ Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {
             throw Platform::Runtime::NullReferenceException("The loading scene '" + sceneName +
                                                             "' has no ActiveHandler on its first root object");
         }
-        co_await handler->SetActiveAsync(false, false);
+        co_await handler->SetActiveAsync(false, ActiveAnimations::ActiveTransition::Animate);
         co_await Platform::Tasks::ToTask(scenes.UnloadSceneAsync(sceneName));
     } catch (const Platform::Runtime::OperationCanceledException&) {
         // Cancelled by a later success or by destruction: ends silently.
@@ -60,8 +59,7 @@ Platform::Tasks::Task<void> BootstrapInitializer::OnIsBootstrapped(bool value) {
 
 void BootstrapInitializer::OnDestroy() {
     if (subscription) subscription->Dispose();
-    if (cts) cts->Cancel();
-    cts.reset();
+    hide.Dispose();
 }
 
 }  // namespace Halvex::Bootstrapping

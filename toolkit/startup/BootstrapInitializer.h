@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +9,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/reactive/Disposable.h"
-#include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
+
+// Start-up scenes:
+// `LoadBootstrapScene` (first scene: loads "s_Bootstrap" single),
+// `BootstrapInitializer` (in "s_Bootstrap"; a failing hide is logged with the
+// component as context, cancellation is silent, destruction cancels) and
+// `Presentation::BootstrapLoadingBarPresenter`. They live here, not in
+// `core/bootstrapping`, so the container layer does not depend on scenes.
 
 namespace Halvex::Bootstrapping {
 
@@ -44,7 +50,8 @@ private:
     Platform::Tasks::Task<void> OnIsBootstrapped(bool value);
 
     Platform::Reactive::DisposablePtr subscription;
-    std::optional<Platform::Tasks::CancellationTokenSource> cts;
+    // The pending hide: a later success replaces it, destruction ends it.
+    Platform::Tasks::TaskScope hide;
 };
 
 }  // namespace Halvex::Bootstrapping

@@ -9,6 +9,35 @@
 #include "platform/engine/animation/AnimationCurveBinding.h"
 #include "platform/engine/animation/WrapMode.h"
 
+// Clip animation:
+//
+// - `AnimationClip` (an `Assets::Asset`, kind "AnimationClip",
+//   `RegisterAnimationKinds`): a clip name, a length, a `WrapMode` (`Once`,
+//   `Loop`) and `AnimationCurveBinding`s, each a `Tweening::AnimationCurve`
+//   posing one `AnimatedProperty` (local position x/y/z, local scale x/y/z,
+//   rotation z, a `CanvasGroup`'s alpha, a `Graphic`'s colour alpha) of the
+//   object at a '/'-separated child path ("" is the root). The clip name
+//   defaults to the last part of the asset name, the length to the latest key
+//   (`SetLength` overrides). `SampleAnimation(root, t)` evaluates every curve
+//   at t as given (curves hold outside their keys) and skips a curve whose
+//   object or component is missing; it allocates nothing.
+// - `LegacyAnimation` (a component): clips by name (`AddClip`, `SetClip` for
+//   the default one, which is also added under its name), one playing
+//   `AnimationState` at a time. `Play()`/`Play(name)` start from the beginning
+//   (the end for a negative speed) and pose the first frame at once; an unknown
+//   name or a missing default is a warning and `false`. Each update moves the
+//   state by the scaled frame time x its speed and poses the object: a once
+//   clip is posed at its end, stops and rewinds its time to 0; a looping one
+//   keeps its time within [0, length), so it keeps its precision over hours.
+//   `Stop` rewinds and leaves the pose. `playAutomatically` plays the default
+//   clip on every enable. States keep their address until their name is given
+//   another clip (`DefaultClipState()` is then null).
+// - Users: the screen-transition presenter (a clip it does not find takes no
+//   time), `PlayLegacyAnimation`, `PlaySynchronizedAnimationClip`,
+//   `RandomizeAnimationTime` and `SwipeableContentView` hold the engine types;
+//   so do the screen-effect player and the onboarding attention animation; no
+//   stand-in clip interface is left.
+
 namespace Platform::Engine {
 
 class GameObject;

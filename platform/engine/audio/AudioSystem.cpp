@@ -40,10 +40,11 @@ void AudioSystem::SetBackend(std::unique_ptr<IAudioBackend> replacement) {
     backend->Detach();
     backend = std::move(replacement);
     backend->Attach(voices);
-    NotifyConfigurationChanged(true);
+    NotifyConfigurationChanged(Device::Changed);
 }
 
-void AudioSystem::NotifyConfigurationChanged(bool deviceWasChanged) {
+void AudioSystem::NotifyConfigurationChanged(Device device) {
+    const bool deviceWasChanged = device == Device::Changed;
     try {
         configurationChanged.Raise(deviceWasChanged);
     } catch (...) {
@@ -96,7 +97,7 @@ void AudioSystem::OnFrame(const EngineTime& time) {
         }
         changed = backend->EndFrame(voices, time.UnscaledDeltaTime(), time.FrameCount());
     }
-    if (changed) NotifyConfigurationChanged(true);
+    if (changed) NotifyConfigurationChanged(Device::Changed);
 }
 
 }  // namespace Platform::Engine

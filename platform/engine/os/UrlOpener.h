@@ -7,6 +7,21 @@
 
 #include <sys/types.h>
 
+// OS services:
+// - OS services (`platform_engine_os`, `Platform::Engine`, engine attachments
+//   reached with `Of(engine)`). `UrlOpener` records every `Open(url)` in
+//   `Requests()`; only http, https and mailto links (scheme case-insensitive)
+//   reach its launcher, anything else is a warning. Headless there is no
+//   launcher; the desktop program installs `XdgOpenLauncher()`, which hands the
+//   link to `xdg-open` as one argv entry through `posix_spawnp` (no shell) and
+//   reaps finished children later without blocking. `Clipboard` keeps the last
+//   text (`Text()`, `WriteCount()`) and forwards it to an optional system sink.
+//   `KeyedSpriteLoader` is the keyed asset loader: keys are `Box<std::string>`
+//   or any object by identity; a `KeyedSpriteLoad` (an `IAsyncOperation`, so
+//   routines yield it) is done `LoadFrames()` frames later (1 by default), holds
+//   the asset until `Release` (or its destruction), and for an unknown key ends
+//   with no sprite and a `KeyNotFoundException` as its error.
+
 namespace Platform::Engine {
 
 class Engine;

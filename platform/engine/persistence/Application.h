@@ -9,6 +9,46 @@
 #include "platform/engine/persistence/FileSystem.h"
 #include "platform/engine/persistence/PlayerPreferences.h"
 
+// Files, the data folder and the preferences file:
+// Files (`Platform::Engine::FileSystem`, target `platform_engine_persistence`).
+// Whole-file `ReadAllBytes`/`ReadAllText` and `WriteAllBytes`/`WriteAllText`.
+// - A missing file, or a missing folder on its path, is `FileNotFoundException`;
+//   every other failure (a folder, no permission, a file above `MaxReadSize`,
+//   256 MiB by default, checked before anything is allocated) is
+//   `IOException`. The save loader starts a new game on the first alone.
+// - Writes are atomic: a temporary file `<name>.XXXXXX.tmp` in the same folder
+//   is written, `fsync`ed and closed, then renamed over the target, and the
+//   folder is synced. Any failure on the way leaves the old file as it was and
+//   removes the temporary file. A replaced file keeps its permissions.
+// - `SetReplaceHook` runs between the complete temporary file and the rename;
+//   tests throw from it to interrupt a write there.
+// - Text is UTF-8 without a byte-order mark; a leading mark is dropped on read.
+//
+// Application (`Platform::Engine::Application`). One per engine, attached to
+// it on first use (`Application::Of(engine)`, `Application::Current()`); the
+// engine needs no change for it. It holds the `ApplicationInfo` (`Version`,
+// `ProductName`, settable), the engine's `FileSystem` (which every serializer
+// without one of its own uses, so one hook reaches them all), the persistent data
+// folder and the player's preferences.
+// - `PersistentDataPath()` is text without a trailing separator, for paths made
+//   as folder + "/data.save". Default: `$XDG_DATA_HOME/cragwight` (an absolute
+//   value only), else `~/.local/share/cragwight`, else `cragwight-data` in the
+//   working folder. It is created on the first query; tests call
+//   `SetPersistentDataPath` with a temporary folder first.
+// - Preferences (`PlayerPreferences`, "preferences.json" in that folder): int,
+//   float and string under string keys; `HasKey`, `DeleteKey`, `DeleteAll`,
+//   `Save`. A key holds one kind; a get of another kind answers the default.
+//   They are read on first use, saved at the end of every frame in which they
+//   changed (last post-late-update) and when the engine goes; a failed save is
+//   logged and retried on the next change or at the end.
+// - The file is JSON `{"ints":{},"floats":{},"strings":{}}`; floats are written
+//   in their shortest form that reads back to the same float, NaN and the
+//   infinities as the strings "NaN", "Infinity", "-Infinity". A file that does
+//   not read as that is a warning and an empty store, and the player's bytes are
+//   kept: copied to `preferences.json.corrupt` (`.corrupt.1`... when older
+//   copies exist), and the damaged file stays until the next `Save`, which
+//   refuses to overwrite it while no copy could be made.
+
 namespace Platform::Engine {
 
 class Engine;

@@ -23,7 +23,7 @@ bool Collider::IsOnLayers(int layerMask) const {
 }
 
 Transform* Collider::PositionSource() const {
-    return GetComponentInParent<Transform>(true);
+    return GetComponentInParent<Transform>(IncludeInactive::Yes);
 }
 
 Vector3 Collider::WorldCenter() const {

@@ -8,6 +8,23 @@
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Vector3.h"
 
+// 3D physics queries:
+// - Physics (`platform_engine_physics`, `Platform::Engine`): `SphereCollider`
+//   (radius) and `BoxCollider` (size) derive from `Collider` (`Center()`, a
+//   `Layer()` 0 to 31 held by the collider itself, `WorldBounds()` -> `Bounds`
+//   {center, extents}). A collider sits at its nearest transform's world
+//   position plus `center`, in world axes: transforms neither turn nor scale
+//   colliders (boxes stay axis-aligned). Enabled colliders of active objects
+//   sit in a per-engine `ColliderRegistry` attachment in enabling order.
+// - Queries, static on `Physics` over the current engine, write into the
+//   caller's span and return the count: `OverlapSphereNonAlloc` (enabling
+//   order), `SphereCastNonAlloc` / `RaycastNonAlloc` (nearest first; a short
+//   buffer keeps the nearest), `Raycast` (single nearest hit). `RaycastHit`
+//   = {collider, distance, point}; a cast starting inside a collider hits it
+//   at distance 0, point = origin. Zero direction, negative or NaN radius or
+//   distance: no results. Touching counts. `Vector3Math` holds Dot, Cross,
+//   Angle, SignedAngle and friends.
+
 namespace Platform::Engine {
 
 // Spatial queries over the enabled colliders of active objects of the

@@ -11,6 +11,22 @@
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Sprite.h"
 
+// Drawing:
+// Drawing. `DrawList` gathers a frame in one walk of the tree: world
+// sprites (sorted by sorting order, then farther z first, then tree order) and
+// each root canvas's graphics in tree order. `Render::SoftwareRenderer` draws
+// it into an `RgbaImage` on the CPU (nearest sampling, straight alpha, a pixel
+// is covered when its centre is inside); the window and the screenshots show
+// that same image. Sprites are decoded once (`Png`), a missing or corrupt file
+// is one warning and a magenta placeholder. Text: `RichText` reads the tags;
+// `TextCache` lays out with the font's unhinted advances (so a text measured
+// at one size is the same text scaled at another) and rasterises once per
+// distinct text, pixel size, style, wrap width and alignment; least recently
+// used rasters beyond 512 go after 120 frames unused. The cache is also the
+// engine's `ITextMeasurer`, so `Label` preferred sizes match what is drawn;
+// without a font (DejaVu Sans from fonts-dejavu-core) labels estimate, one
+// error is logged and no text is drawn.
+
 namespace Platform::Engine {
 class Label;
 class Image;

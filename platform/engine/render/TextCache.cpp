@@ -51,7 +51,7 @@ Vector2 TextCache::Measure(std::string_view text, const TextStyle& style) {
     SetProbe(text, style, 0);
     if (auto found = measures.find(probe); found != measures.end()) return found->second;
     if (measures.size() >= MeasureBudget) measures.clear();
-    parsed.Parse(text, style.richText, style.fontSize, style.bold);
+    parsed.Parse(text, style);
     LayoutText(parsed, {regular.get(), bold.get()}, style.fontSize, style.wrapWidth, HorizontalAlignment::Left, block);
     Vector2 size{block.width, block.height};
     measures.emplace(probe, size);
@@ -64,7 +64,7 @@ const TextRaster* TextCache::Raster(std::string_view text, const TextStyle& styl
     SetProbe(text, style, static_cast<std::uint8_t>(alignment));
     auto found = rasters.find(probe);
     if (found == rasters.end()) {
-        parsed.Parse(text, style.richText, style.fontSize, style.bold);
+        parsed.Parse(text, style);
         LayoutText(parsed, {regular.get(), bold.get()}, style.fontSize, style.wrapWidth, alignment, block);
         TextRaster raster;
         Rasterize(block, raster);

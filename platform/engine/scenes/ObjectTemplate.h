@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/StartsActive.h"
 #include "platform/runtime/Object.h"
 
 namespace Platform::Engine {
@@ -20,8 +21,8 @@ class ObjectTemplate : public virtual Runtime::Object {
 public:
     using Builder = std::function<void(GameObject& root)>;
 
-    ObjectTemplate(std::string name, Builder builder, bool active = true)
-        : name(std::move(name)), builder(std::move(builder)), active(active) {}
+    ObjectTemplate(std::string name, Builder builder, StartsActive active = StartsActive::Yes)
+        : name(std::move(name)), builder(std::move(builder)), active(active == StartsActive::Yes) {}
 
     const std::string& Name() const { return name; }
     // Whether instances start active, as the template object was authored.

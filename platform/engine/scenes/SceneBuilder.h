@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Handle.h"
+#include "platform/engine/StartsActive.h"
 #include "platform/engine/scenes/Scene.h"
 
 namespace Platform::Engine {
@@ -31,7 +32,7 @@ public:
     // A new root object of the scene, last in its root order. `active` is
     // the object's authored state; set it here, not with SetActive, while
     // the scene builds.
-    GameObject& CreateRoot(std::string name, bool active = true);
+    GameObject& CreateRoot(std::string name, StartsActive active = StartsActive::Yes);
     // An instance of a template as a new root of the scene.
     GameObject& InstantiateRoot(const ObjectTemplate& objectTemplate);
 

@@ -64,13 +64,13 @@ std::size_t Scene::RootCount() const {
 
 // --- SceneBuilder ---
 
-GameObject& SceneBuilder::CreateRoot(std::string name, bool active) {
+GameObject& SceneBuilder::CreateRoot(std::string name, StartsActive active) {
     GameObject& root = engine.CreateGameObject(std::move(name));
     // Held inactive (nothing is attached yet, so no hook runs) until the whole
     // scene is built.
     root.SetActive(false);
     system.Claim(root, scene.id);
-    roots.push_back({Handle<GameObject>(root), active});
+    roots.push_back({Handle<GameObject>(root), active == StartsActive::Yes});
     return root;
 }
 
@@ -336,7 +336,7 @@ void SceneSystem::DontDestroyOnLoad(GameObject& object) {
 }
 
 std::shared_ptr<const ObjectTemplate> SceneSystem::RegisterTemplate(std::string name, ObjectTemplate::Builder builder,
-                                                                    bool active) {
+                                                                    StartsActive active) {
     if (name.empty()) throw Runtime::ArgumentException("A template needs a name");
     if (templates.contains(name)) throw Runtime::ArgumentException("Template '" + name + "' is already registered");
     auto registered = std::make_shared<const ObjectTemplate>(name, std::move(builder), active);

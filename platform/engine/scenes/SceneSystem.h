@@ -19,6 +19,45 @@
 #include "platform/reactive/Event.h"
 #include "platform/runtime/TypeName.h"
 
+// Engine scenes and templates:
+// `SceneSystem::Of(engine)` (an engine attachment) holds the build: scenes
+// registered by name with a builder, the first one registered being build index
+// 0. A builder is the C++ form of a scene file: it makes the scene's roots with
+// `SceneBuilder::CreateRoot(name, active)` (or `InstantiateRoot(template)`),
+// adds components and children and wires their fields. Every root stays
+// inactive until the builder returns and then takes its authored state, so
+// `Awake`/`OnEnable` run with the whole scene wired.
+//
+// - `LoadSceneAsync(name | index, Single | Additive)` and `UnloadSceneAsync`
+//   return a `SceneOperation` (an `IAsyncOperation`; `Tasks::ToTask` awaits it).
+//   Requests are carried out at the next end of a frame (last
+//   post-late-update), in request order; a request made inside that phase waits
+//   for the next frame's. The new components therefore start at the beginning
+//   of the next frame, before an awaiting poll at that frame's update goes on:
+//   a screen's show handler has had its first frame when the scene manager
+//   shows it. A name not in the build is refused at once (done, failed,
+//   logged); loading a loaded scene or unloading one that is not loaded fails
+//   when carried out; a throwing builder leaves nothing behind.
+// - Single mode unloads every loaded scene (in load order) before it builds the
+//   new one, which becomes active. `OnSceneLoaded`/`OnSceneUnloaded` report
+//   each scene (listener errors are logged).
+// - Membership: a builder's roots belong to its scene; `DontDestroyOnLoad(obj)`
+//   moves the object's root to the persistent scene "DontDestroyOnLoad"; any
+//   other root belongs to the scene that was active when it was made (to the
+//   persistent scene when none was), so run-time roots die with that scene as
+//   authored ones do. `SceneOf(obj)` walks to the root.
+// - `Scene` is a small value (`IsValid`, `Name`, `BuildIndex`, `IsLoaded`,
+//   `GetRootGameObjects` in engine order). `FindComponentInScene<T>` /
+//   `FindComponentsInScene<T>` search root by root, depth first, inactive
+//   objects included.
+// - Templates: `RegisterTemplate(name, builder, active)` returns a shared
+//   `ObjectTemplate`; `Instantiate(template, parent)` builds the copy inactive
+//   under the parent and then gives it the template's state;
+//   `InstantiateComponent<T>` also returns its root component. Destroy with the
+//   engine's `Destroy`.
+// - `ApplicationQuit::Of(engine)`: `OnQuitting(handler)` and `Quit()` (once);
+//   the program's runner calls it at exit.
+
 namespace Platform::Engine {
 
 class Engine;
@@ -111,7 +150,7 @@ public:
     template <class T>
     T* FindComponentInScene(const Scene& scene) const {
         for (GameObject* root : RootsOf(scene)) {
-            if (T* found = root->GetComponentInChildren<T>(true)) return found;
+            if (T* found = root->GetComponentInChildren<T>(IncludeInactive::Yes)) return found;
         }
         return nullptr;
     }
@@ -120,7 +159,7 @@ public:
     std::vector<T*> FindComponentsInScene(const Scene& scene) const {
         std::vector<T*> found;
         for (GameObject* root : RootsOf(scene)) {
-            std::vector<T*> below = root->GetComponentsInChildren<T>(true);
+            std::vector<T*> below = root->GetComponentsInChildren<T>(IncludeInactive::Yes);
             found.insert(found.end(), below.begin(), below.end());
         }
         return found;
@@ -129,7 +168,7 @@ public:
     // --- Templates ---
     // ArgumentException when the name is empty or taken.
     std::shared_ptr<const ObjectTemplate> RegisterTemplate(std::string name, ObjectTemplate::Builder builder,
-                                                           bool active = true);
+                                                           StartsActive active = StartsActive::Yes);
     // Null when there is none of that name.
     std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name) const;
     // A new instance as the last child of parent (null: a new root). The

@@ -7,6 +7,17 @@
 #include "platform/engine/render/SoftwareRenderer.h"
 #include "platform/engine/sdl/SdlWindow.h"
 
+// The desktop window:
+// Desktop. `Sdl::SdlWindow` (SDL2) opens a resizable window, shows the
+// image letterboxed to 9:16 and turns the left mouse button into the touch and
+// Escape (and the Android back key) into the back key. `Sdl::Run` polls
+// events, steps the engine with the measured frame time (at most 0.1 s), draws
+// in the render hook and paces to the engine's target frame rate (60 when
+// unset); closing the window ends it with 0. `platform_engine_sdl` is left out
+// where SDL2 is missing. `cragwight_ui_demo` (`platform/engine/sdl/demo`) shows
+// every widget and prints each event it receives, for checks by hand or under
+// Xvfb; nothing in CI needs a display.
+
 namespace Platform::Engine::Sdl {
 
 struct RunOptions {

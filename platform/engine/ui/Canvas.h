@@ -5,6 +5,18 @@
 #include "platform/engine/ui/Affine2D.h"
 #include "platform/engine/ui/Camera.h"
 
+// Canvases:
+// Canvases. A root `Canvas` (one with no canvas above) lays out its root
+// rect each frame: for screen-space overlay the screen divided by the scale
+// factor (a `CanvasScaler` blends width and height logarithmically), for
+// screen-space camera the camera's view at the plane distance. Canvases are
+// drawn after the world, by sorting order then tree order; a nested canvas is
+// drawn as part of its root. `CanvasGroup` multiplies alpha and gates
+// `interactable` and `blocksRaycasts` down the tree. `Mask`/`RectMask2D` clip
+// drawing and hits to the rect's screen bounding box; a graphic whose
+// rendering material has "_StencilComp" = NotEqual draws only outside the
+// innermost mask.
+
 namespace Platform::Engine {
 
 class Engine;

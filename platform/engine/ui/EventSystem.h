@@ -8,6 +8,20 @@
 #include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/PointerEventData.h"
 
+// Pointer routing:
+// Pointer routing. Hits go to the top-most raycast-target graphic (later
+// canvases and later graphics on top). Down goes to the nearest down handler
+// upward from the hit (else the click handler takes the press); moving past
+// `dragThreshold` (10 px) makes the press no longer a click and begins the drag
+// of the nearest drag handler (at once for handlers that clear
+// `useDragThreshold`, as sliders do); up sends pointer up, a click only when
+// released over the same click handler, then drop and end-drag. Enter/exit
+// follow the object under the pointer. Handler errors are logged as unhandled.
+// `Selectable` has the five states (Normal, Highlighted, Pressed, Selected,
+// Disabled) and calls the virtual `DoStateTransition(state, instant)` on every
+// evaluation; by default it tints the target graphic (`Graphic::Tint`, kept
+// apart from `color` so a state never overwrites a caller's colour).
+
 namespace Platform::Engine {
 
 // Turns the pointer's presses, moves and releases into UI events for the

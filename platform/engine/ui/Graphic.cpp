@@ -11,7 +11,7 @@ RectTransform* Graphic::GetRectTransform() const {
 }
 
 Canvas* Graphic::GetCanvas() const {
-    return GetComponentInParent<Canvas>(true);
+    return GetComponentInParent<Canvas>(IncludeInactive::Yes);
 }
 
 }  // namespace Platform::Engine

@@ -10,7 +10,7 @@ namespace Platform::Engine {
 
 Vector2 EstimateTextSize(std::string_view text, const TextStyle& style) {
     RichText parsed;
-    parsed.Parse(text, style.richText, style.fontSize, style.bold);
+    parsed.Parse(text, style);
     float lineWidth = 0, widest = 0;
     int lines = text.empty() ? 0 : 1;
     for (const RichTextItem& item : parsed.items) {

@@ -79,12 +79,12 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }
 
-void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, Direction direction) {
     float combinedPadding = static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
-    bool alongOtherAxis = isVertical != (axis == 1);
+    bool alongOtherAxis = (direction == Direction::Vertical) != (axis == 1);
     for (RectTransform* child : rectChildren) {
         float min = 0, preferred = 0, flexible = 0;
         GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -106,14 +106,14 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     SetLayoutInputForAxis(totalMin, totalPreferred, totalFlexible, axis);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
+void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, Direction direction) {
     RectTransform* rect = GetRectTransform();
     if (rect == nullptr) return;
     float size = axis == 0 ? rect->Width() : rect->Height();
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float alignment = GetAlignmentOnAxis(axis);
-    bool alongOtherAxis = isVertical != (axis == 1);
+    bool alongOtherAxis = (direction == Direction::Vertical) != (axis == 1);
     float combinedPadding = static_cast<float>(axis == 0 ? padding.Horizontal() : padding.Vertical());
     float innerSize = size - combinedPadding;
 

@@ -90,8 +90,10 @@ public:
     bool childControlHeight = true;
 
 protected:
-    void CalcAlongAxis(int axis, bool isVertical);
-    void SetChildrenAlongAxis(int axis, bool isVertical);
+    // The direction the group lines its children up in.
+    enum class Direction : bool { Horizontal, Vertical };
+    void CalcAlongAxis(int axis, Direction direction);
+    void SetChildrenAlongAxis(int axis, Direction direction);
 
 private:
     void GetChildSizes(const RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
@@ -102,22 +104,22 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
-        CalcAlongAxis(0, false);
+        CalcAlongAxis(0, Direction::Horizontal);
     }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, false); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, false); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, false); }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, Direction::Horizontal); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, Direction::Horizontal); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, Direction::Horizontal); }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
-        CalcAlongAxis(0, true);
+        CalcAlongAxis(0, Direction::Vertical);
     }
-    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, true); }
-    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, true); }
-    void SetLayoutVertical() override { SetChildrenAlongAxis(1, true); }
+    void CalculateLayoutInputVertical() override { CalcAlongAxis(1, Direction::Vertical); }
+    void SetLayoutHorizontal() override { SetChildrenAlongAxis(0, Direction::Vertical); }
+    void SetLayoutVertical() override { SetChildrenAlongAxis(1, Direction::Vertical); }
 };
 
 }  // namespace Platform::Engine

@@ -5,6 +5,17 @@
 #include "platform/engine/ui/Rect.h"
 #include "platform/engine/ui/Transform.h"
 
+// Coordinates:
+// Coordinates. Screen points are pixels from the bottom-left corner, y
+// upward, in a picture of `Screen::Of(engine)` size (the window's letterboxed
+// 9:16 view on the desktop, 540 x 960 headless by default). The engine draws in
+// a plane: `Transform` composes `Affine2D` maps (position, rotation about z,
+// scale) and carries z apart for depth; an object without a transform passes
+// its parent's through. `RectTransform` lays a rect out in its parent rect
+// (anchors, pivot, anchored position, size delta, offsets); a rect with no rect
+// above it is laid out in a parent of size 0. Cameras are orthographic, look
+// along +z and map world to screen by their position and orthographic size.
+
 namespace Platform::Engine {
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };

@@ -220,7 +220,10 @@ bool ApplyTag(std::string_view tag, Style& style, RichText& out, float fontSize)
 
 }  // namespace
 
-void RichText::Parse(std::string_view text, bool richTextEnabled, float fontSize, bool bold) {
+void RichText::Parse(std::string_view text, const TextStyle& textStyle) {
+    const bool richTextEnabled = textStyle.richText;
+    const float fontSize = textStyle.fontSize;
+    const bool bold = textStyle.bold;
     items.clear();
     spriteNames.clear();
     Style style;

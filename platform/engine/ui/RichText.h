@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/ui/Color.h"
+#include "platform/engine/ui/ITextMeasurer.h"
 
 namespace Platform::Engine {
 
@@ -43,9 +44,10 @@ struct RichText {
     std::vector<RichTextItem> items;
     std::vector<std::string> spriteNames;
 
-    // Reuses the storage of an earlier parse. `bold` is the label's own
-    // style, which <b> and </b> then change.
-    void Parse(std::string_view text, bool richTextEnabled, float fontSize, bool bold = false);
+    // Reuses the storage of an earlier parse. The style's font size, its
+    // rich-text switch and its own boldness (which <b> and </b> then change)
+    // count; the wrap width does not.
+    void Parse(std::string_view text, const TextStyle& style);
 };
 
 // Decodes the UTF-8 character at text[index] and moves index past it.

@@ -89,7 +89,7 @@ void Selectable::Awake() {
 
 void Selectable::OnEnable() {
     UIRuntime::Of(GetEngine()).Register(*this);
-    EvaluateAndTransitionToSelectionState(true);
+    EvaluateAndTransitionToSelectionState(StateTransition::Instant);
 }
 
 void Selectable::OnDisable() {
@@ -97,16 +97,16 @@ void Selectable::OnDisable() {
     isPointerInside = false;
     isPointerDown = false;
     hasSelection = false;
-    DoStateTransition(SelectionState::Normal, true);
+    DoStateTransition(SelectionState::Normal, StateTransition::Instant);
 }
 
-void Selectable::EvaluateAndTransitionToSelectionState(bool instant) {
+void Selectable::EvaluateAndTransitionToSelectionState(StateTransition transition) {
     if (!IsActive()) return;
     lastInteractable = IsInteractable();
-    DoStateTransition(CurrentSelectionState(), instant);
+    DoStateTransition(CurrentSelectionState(), transition);
 }
 
-void Selectable::DoStateTransition(SelectionState state, bool) {
+void Selectable::DoStateTransition(SelectionState state, StateTransition) {
     if (transition != Transition::ColorTint) return;
     Graphic* graphic = targetGraphic.Get();
     if (graphic == nullptr) return;

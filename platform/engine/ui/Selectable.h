@@ -8,6 +8,9 @@
 
 namespace Platform::Engine {
 
+// Whether a state is shown with its fade or at once (enabling, disabling).
+enum class StateTransition : bool { Animated, Instant };
+
 // The five interaction states, in their engine order.
 enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
@@ -71,9 +74,9 @@ protected:
     void Start() override {}
     void OnDisable() override;
 
-    // Shows a state; `instant` skips any fade (enabling, disabling).
-    virtual void DoStateTransition(SelectionState state, bool instant);
-    void EvaluateAndTransitionToSelectionState(bool instant = false);
+    // Shows a state; StateTransition::Instant skips any fade.
+    virtual void DoStateTransition(SelectionState state, StateTransition transition);
+    void EvaluateAndTransitionToSelectionState(StateTransition transition = StateTransition::Animated);
 
 private:
     bool interactable = true;

@@ -10,17 +10,17 @@ namespace Platform::Engine {
 
 void Slider::SetMinValue(float newMin) {
     minValue = newMin;
-    Set(value, true);
+    Set(value, Notify::Yes);
 }
 
 void Slider::SetMaxValue(float newMax) {
     maxValue = newMax;
-    Set(value, true);
+    Set(value, Notify::Yes);
 }
 
 void Slider::SetWholeNumbers(bool newWhole) {
     wholeNumbers = newWhole;
-    Set(value, true);
+    Set(value, Notify::Yes);
 }
 
 float Slider::ClampValue(float input) const {
@@ -41,17 +41,17 @@ void Slider::SetNormalizedValue(float normalized) {
     SetValue(minValue + (maxValue - minValue) * normalized);
 }
 
-void Slider::Set(float input, bool notify) {
+void Slider::Set(float input, Notify notify) {
     float clamped = ClampValue(input);
     bool changed = clamped != value;
     value = clamped;
     UpdateVisuals();
-    if (changed && notify) onValueChanged.Raise(value);
+    if (changed && notify == Notify::Yes) onValueChanged.Raise(value);
 }
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
-    Set(value, false);
+    Set(value, Notify::No);
 }
 
 void Slider::UpdateVisuals() {

@@ -29,8 +29,8 @@ public:
     float Value() const;
     // Clamped to the range (rounded with wholeNumbers); raises onValueChanged
     // when the value changes.
-    void SetValue(float value) { Set(value, true); }
-    void SetValueWithoutNotify(float value) { Set(value, false); }
+    void SetValue(float value) { Set(value, Notify::Yes); }
+    void SetValueWithoutNotify(float value) { Set(value, Notify::No); }
     // 0 at minValue, 1 at maxValue.
     float NormalizedValue() const;
     void SetNormalizedValue(float value);
@@ -43,7 +43,9 @@ protected:
     void OnEnable() override;
 
 private:
-    void Set(float input, bool notify);
+    // Whether a change raises onValueChanged.
+    enum class Notify : bool { No, Yes };
+    void Set(float input, Notify notify);
     float ClampValue(float input) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);

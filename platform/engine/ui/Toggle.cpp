@@ -17,11 +17,11 @@ void Toggle::Start() {
     ShowGraphic();
 }
 
-void Toggle::Set(bool value, bool notify) {
+void Toggle::Set(bool value, Notify notify) {
     if (isOn == value) return;
     isOn = value;
     ShowGraphic();
-    if (notify) onValueChanged.Raise(isOn);
+    if (notify == Notify::Yes) onValueChanged.Raise(isOn);
 }
 
 void Toggle::ShowGraphic() {

@@ -14,8 +14,8 @@ public:
 
     bool IsOn() const { return isOn; }
     // Raises onValueChanged when the value changes.
-    void SetIsOn(bool value) { Set(value, true); }
-    void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+    void SetIsOn(bool value) { Set(value, Notify::Yes); }
+    void SetIsOnWithoutNotify(bool value) { Set(value, Notify::No); }
 
     void OnPointerClick(PointerEventData& eventData) override;
 
@@ -25,7 +25,9 @@ protected:
     void Start() override;
 
 private:
-    void Set(bool value, bool notify);
+    // Whether a change raises onValueChanged.
+    enum class Notify : bool { No, Yes };
+    void Set(bool value, Notify notify);
     void ShowGraphic();
 
     bool isOn = false;

@@ -13,12 +13,12 @@ Transform* Transform::ParentTransform() const {
     return nullptr;
 }
 
-void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+void Transform::SetParent(Transform* parent, WorldPositionStays worldPositionStays) {
     Affine2D world = LocalToWorldMatrix();
     float worldZ = WorldZ();
     float worldRotation = WorldRotationZ();
     GetGameObject().SetParent(parent != nullptr ? &parent->GetGameObject() : nullptr);
-    if (!worldPositionStays) return;
+    if (worldPositionStays == WorldPositionStays::No) return;
     Transform* newParent = ParentTransform();
     Affine2D parentWorld = newParent != nullptr ? newParent->LocalToWorldMatrix() : Affine2D{};
     float parentZ = newParent != nullptr ? newParent->WorldZ() : 0;

@@ -8,6 +8,10 @@
 
 namespace Platform::Engine {
 
+// Whether SetParent keeps the world pose (and changes the local one) or
+// keeps the local pose: SetParent(parent, WorldPositionStays::No).
+enum class WorldPositionStays : bool { No, Yes };
+
 // Where an object sits: position, rotation about z and scale relative to the
 // transform of its nearest ancestor that has one (objects without a transform
 // pass their parent's through). The engine draws in a plane, so rotation
@@ -27,9 +31,9 @@ public:
     // The transform of the nearest ancestor object that has one, or null.
     Transform* ParentTransform() const;
     // Moves the game object under parent's object (null: a root). With
-    // worldPositionStays the world position, rotation and scale are kept,
-    // otherwise the local values are.
-    void SetParent(Transform* parent, bool worldPositionStays = true);
+    // WorldPositionStays::Yes the world position, rotation and scale are
+    // kept, otherwise the local values are.
+    void SetParent(Transform* parent, WorldPositionStays worldPositionStays = WorldPositionStays::Yes);
 
     // The map from this transform's local plane to the parent's.
     virtual Affine2D LocalMatrix() const;

@@ -2,6 +2,19 @@
 
 #include <vector>
 
+// One frame of UI:
+// One frame of UI. `UIRuntime::Install(engine)` takes the engine's input
+// hook: the layout pass (`LayoutRebuilder::UpdateAll`: root rects, then layout
+// groups and fitters, sizes bottom-up and placement top-down, horizontal then
+// vertical), then each queued `Input` event in order, applied to the polled
+// state and routed by the current `EventSystem` (a scene component; the first
+// enabled one works), then selectables re-evaluate (a group's interactable may
+// have changed). Events are queued between frames by the back end or a test
+// (`Input::QueuePointerDown/Move/Up`, `QueueKeyDown/Up`); a press and release
+// within one frame are both seen, and "went down this frame" holds for the
+// frame that applied the press. The render hook (the back end's) lays out again
+// and draws, so what is hit is what was drawn.
+
 namespace Platform::Engine {
 
 class Engine;

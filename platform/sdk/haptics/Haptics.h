@@ -2,6 +2,11 @@
 
 #include <cstddef>
 
+// Haptics stand-in:
+// Haptics stand-in (`platform_sdk_haptics`, `Platform::Sdk::Haptics::Of(
+// engine)`): the library's global on/off switch (kept on the engine, on by
+// default) and `Play(pattern)`, which counts what played or was suppressed.
+
 namespace Platform::Engine {
 class Engine;
 }

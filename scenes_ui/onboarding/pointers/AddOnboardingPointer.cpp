@@ -23,7 +23,9 @@ OnboardingPointerController& ControllerOf(
 Platform::Tasks::Task<void> AddOnboardingPointer::Run() {
     try {
         std::shared_ptr<OnboardingPointerController> held;
-        ControllerOf(controller, held).AddPointer(anchor, angle, distanceFromAnchor, text, blockOtherInput, {});
+        ControllerOf(controller, held)
+            .AddPointer(anchor, angle, distanceFromAnchor, text,
+                        blockOtherInput ? OtherInput::Blocked : OtherInput::Passes, {});
     } catch (...) {
         return Platform::Tasks::Task<void>::FromException(std::current_exception());
     }

@@ -6,7 +6,7 @@ namespace Halvex::Onboarding {
 
 void OnboardingPointerController::AddPointer(const OnboardingPointerAnchorPtr& sceneAnchor, float angleFromAnchor,
                                              Platform::Engine::Vector2 distanceFromAnchor, std::string_view text,
-                                             bool blockOtherInput, std::span<const std::string> textArguments) {
+                                             OtherInput otherInput, std::span<const std::string> textArguments) {
     if (!sceneAnchor) throw Platform::Runtime::ArgumentNullException("sceneAnchor");
     OnboardingPointerPtr pointer;
     if (pointerPool.empty()) {
@@ -15,7 +15,8 @@ void OnboardingPointerController::AddPointer(const OnboardingPointerAnchorPtr& s
         pointer = std::move(pointerPool.back());
         pointerPool.pop_back();
     }
-    pointer->Set(sceneAnchor, angleFromAnchor, distanceFromAnchor, text, blockOtherInput, textArguments);
+    pointer->Set(sceneAnchor, angleFromAnchor, distanceFromAnchor, text, otherInput == OtherInput::Blocked,
+                 textArguments);
     activePointers.Add(sceneAnchor, std::move(pointer));
 }
 

@@ -17,6 +17,9 @@ using OnboardingPointerPtr = std::shared_ptr<OnboardingPointer>;
 using ActiveOnboardingPointers =
     Platform::Reactive::IReadOnlyReactiveDictionary<OnboardingPointerAnchorPtr, OnboardingPointerPtr>;
 
+// Whether a pointer blocks every input but its target's while shown.
+enum class OtherInput : bool { Passes, Blocked };
+
 // The pointers shown now, one per anchor, which editor-authored commands
 // add and remove and the overlay presenter draws.
 class OnboardingPointerController final : public Platform::Runtime::Object {
@@ -27,7 +30,7 @@ public:
     // An anchor that already has a pointer is refused with the dictionary's
     // duplicate-key error; a null anchor with an argument error.
     void AddPointer(const OnboardingPointerAnchorPtr& sceneAnchor, float angleFromAnchor,
-                    Platform::Engine::Vector2 distanceFromAnchor, std::string_view text, bool blockOtherInput,
+                    Platform::Engine::Vector2 distanceFromAnchor, std::string_view text, OtherInput otherInput,
                     std::span<const std::string> textArguments = {});
     // An anchor without a pointer is a key-not-found error.
     void RemovePointer(const OnboardingPointerAnchorPtr& sceneAnchor);

@@ -7,6 +7,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScope.h"
 #include "scenes_ui/scene_management/IScreenTransition.h"
 
 namespace Halvex::SceneManagement::Presentation {
@@ -24,7 +25,11 @@ protected:
     void OnModelChanged(const std::shared_ptr<IScreenTransition>& model) override;
 
 private:
-    Platform::Tasks::Task<void> PlayPhase(bool start);
+    enum class Phase : bool { Start, Complete };
+    Platform::Tasks::Task<void> PlayPhase(Phase phase, Platform::Tasks::CancellationToken token);
+
+    // The phases playing; destroying the presenter ends them.
+    Platform::Tasks::TaskScope phases;
 };
 
 }  // namespace Halvex::SceneManagement::Presentation

@@ -13,6 +13,12 @@
 #include "scenes_ui/scene_management/IScene.h"
 #include "services/analytics/IAnalyticsService.h"
 
+// Navigation analytics:
+// - Navigation analytics (`halvex_scenes_ui_navigation_analytics`,
+//   `Halvex::SceneManagement::Analytics`): `SceneManagementAnalyticsController`
+//   reuses one parameter vector and one event-name string. Its `utcNow` is
+//   replaceable for tests.
+
 namespace Halvex::SceneManagement {
 class PageSceneController;
 class PopUpSceneController;

@@ -2,6 +2,11 @@
 
 #include "platform/engine/ui/GridLayoutGroup.h"
 
+// Centred grids:
+// - `CenterAlignedGridLayoutGroup` mirrors a right-hand or lower start corner
+//   of the last line within that line's own cells, so the aligned block
+//   stays inside the grid.
+
 namespace Halvex::UI {
 
 // A grid whose last, possibly incomplete line along the start axis is

@@ -15,6 +15,14 @@
 #include "platform/runtime/Exceptions.h"
 #include "scenes_ui/ui/layout/RecyclableScrollView.h"
 
+// Recycling scroll views and swipeable content:
+// - `RecycleScroller<TModel, TCell>` is header-only; models are keys of
+//   `std::unordered_map` (identity for pointers). Its `Update` loops instead
+//   of recursing. `RecyclableScrollView::ViewportWorldRect` is the frame test's
+//   view. `SwipeableContentView` takes its index as a shared property or a
+//   getter/setter pair and its bounds as shared read-only properties; its
+//   clip is an engine `AnimationClip`. Its tween is killed on destroy.
+
 namespace Halvex::UI {
 
 // Whether a cell's bottom-left and top-right world corners both lie in the
@@ -117,7 +125,7 @@ private:
 
     TCell& CreateCell(const TModel& model) {
         TCell& cell = getCell(model);
-        if (auto* parent = cellParent.Get()) RectOf(cell).SetParent(parent, false);
+        if (auto* parent = cellParent.Get()) RectOf(cell).SetParent(parent, Platform::Engine::WorldPositionStays::No);
         if (setActiveAction) setActiveAction(cell);
         if (presentAction) presentAction(model, cell);
         instantiatedCellsByModel[model] = &cell;

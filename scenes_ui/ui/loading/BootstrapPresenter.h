@@ -12,6 +12,14 @@
 #include "platform/reactive/Disposable.h"
 #include "platform/reactive/ReactiveProperty.h"
 
+// The loading presenter:
+// - Loading presenter (`halvex_scenes_ui_loading`,
+//   `Halvex::UI::Bootstrapping::BootstrapPresenter`): drives any float presenter
+//   (`fillBar` is a `ReactiveAssetReferenceComponent<float>`) by making its
+//   model follow a property of its own; the bar routine reads the scaled frame
+//   time. Not to be confused with `toolkit/startup`'s
+//   `BootstrapLoadingBarPresenter`, which shows the runner's progress as it is.
+
 namespace Halvex::UI::Bootstrapping {
 
 // The loading screen during start-up: a bar that fills over a nominal three

@@ -11,7 +11,7 @@ using Platform::Engine::Image;
 
 void KeyedImageView::Reset() {
     ReactiveAssetReferenceComponent::Reset();
-    image = Platform::Engine::Handle<Image>(GetComponentInChildren<Image>(true));
+    image = Platform::Engine::Handle<Image>(GetComponentInChildren<Image>(Platform::Engine::IncludeInactive::Yes));
 }
 
 void KeyedImageView::OnModelChanged(const Platform::Runtime::ObjectPtr& key) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,13 @@ protected:
 
 using ItemList = PooledReactiveAssetReferenceComponents<std::string>;
 
+// How a test list is made: with a size limit or none, under a key of its own
+// or the scene's.
+struct ListOptions {
+    std::optional<int> maxPoolSize = {};
+    std::string key = {};
+};
+
 struct PoolFixture : Platform::Engine::Testing::EngineFixture {
     Platform::Engine::SceneSystem& scenes = Platform::Engine::SceneSystem::Of(engine);
     int built = 0;
@@ -43,7 +51,7 @@ struct PoolFixture : Platform::Engine::Testing::EngineFixture {
             root.AddComponent<Transform>();
             root.AddComponent<ItemPresenter>();
         },
-        false);
+        Platform::Engine::StartsActive::No);
     std::shared_ptr<PooledReactiveAssetReferenceComponentsManager> manager =
         std::make_shared<PooledReactiveAssetReferenceComponentsManager>();
     std::shared_ptr<PooledReactiveAssetReferenceComponentsManagerReactiveAsset> managerAsset = [this] {
@@ -72,9 +80,10 @@ struct PoolFixture : Platform::Engine::Testing::EngineFixture {
         throw std::logic_error("no such parent");
     }
 
-    ItemList MakeList(Transform& parent, bool limit = false, int max = 0, std::string key = {}) {
+    ItemList MakeList(Transform& parent, ListOptions options = {}) {
         PresenterTemplate presenter{itemTemplate, Vector3{0, 5, 0}, {}, Vector3::One()};
-        return ItemList(managerAsset, presenter, parent, limit, max, std::move(key));
+        return ItemList(managerAsset, presenter, parent, options.maxPoolSize.has_value(),
+                        options.maxPoolSize.value_or(0), std::move(options.key));
     }
 
     static ItemPresenter& At(const ItemList& list, std::size_t index) {
@@ -127,7 +136,7 @@ TEST(PooledPresenterLists, InstancesComeBackFromThePoolWithTheTemplatesPose) {
 
 TEST(PooledPresenterLists, TheSizeLimitCountsIdleInstancesOfTheKeyAndTheList) {
     PoolFixture f;
-    ItemList limited = f.MakeList(f.Parent("s_PopUp", "Grid"), true, 3);
+    ItemList limited = f.MakeList(f.Parent("s_PopUp", "Grid"), {.maxPoolSize = 3});
     try {
         limited.Fill({"1", "2", "3", "4", "5"});
         FAIL() << "filled beyond the limit";
@@ -136,7 +145,7 @@ TEST(PooledPresenterLists, TheSizeLimitCountsIdleInstancesOfTheKeyAndTheList) {
     }
     ASSERT_EQ(limited.FilledActiveComponents()->size(), 3u);
     EXPECT_EQ(PoolFixture::At(limited, 2).presented, std::vector<std::string>{"3"});
-    limited.Fill({"1", "2", "3", "4", "5"}, true);  // up to the limit: no error
+    limited.Fill({"1", "2", "3", "4", "5"}, ItemList::UpUntilMaxPoolSize::Yes);  // up to the limit: no error
     limited.Clear();
 
     // Five idle instances under the key: a fresh list with a limit of 5 takes none.
@@ -144,8 +153,8 @@ TEST(PooledPresenterLists, TheSizeLimitCountsIdleInstancesOfTheKeyAndTheList) {
     filler.Fill({"1", "2", "3", "4", "5"});
     filler.Clear();
     ASSERT_EQ(f.manager->GetPoolSize("s_PopUpItem"), 5);
-    ItemList fresh = f.MakeList(f.Parent("s_PopUp", "Grid"), true, 5);
-    fresh.Fill({"x"}, true);
+    ItemList fresh = f.MakeList(f.Parent("s_PopUp", "Grid"), {.maxPoolSize = 5});
+    fresh.Fill({"x"}, ItemList::UpUntilMaxPoolSize::Yes);
     EXPECT_TRUE(fresh.FilledActiveComponents()->empty());
     EXPECT_THROW(fresh.Fill({"x"}), Platform::Runtime::InvalidOperationException);
 }
@@ -155,11 +164,11 @@ TEST(PooledPresenterLists, KeysFollowTheParentsSceneUnlessOverridden) {
     EXPECT_EQ(f.MakeList(f.Parent("s_PopUp", "Grid")).GetKey(), "s_PopUpItem");
     EXPECT_EQ(f.MakeList(f.Parent("s_PopUp", "OtherGrid")).GetKey(), "s_PopUpItem");
     EXPECT_EQ(f.MakeList(f.Parent("s_Other", "Grid")).GetKey(), "s_OtherItem");
-    EXPECT_EQ(f.MakeList(f.Parent("s_Other", "Grid"), false, 0, "Shared").GetKey(), "Shared");
+    EXPECT_EQ(f.MakeList(f.Parent("s_Other", "Grid"), {.key = "Shared"}).GetKey(), "Shared");
     EXPECT_EQ(f.manager->GetPoolSize("never used"), 0);
 
-    ItemList one = f.MakeList(f.Parent("s_PopUp", "Grid"), false, 0, "Shared");
-    ItemList other = f.MakeList(f.Parent("s_Other", "Grid"), false, 0, "Shared");
+    ItemList one = f.MakeList(f.Parent("s_PopUp", "Grid"), {.key = "Shared"});
+    ItemList other = f.MakeList(f.Parent("s_Other", "Grid"), {.key = "Shared"});
     one.Fill({"a"});
     GameObject& instance = PoolFixture::At(one, 0).GetGameObject();
     one.Clear();
@@ -170,7 +179,7 @@ TEST(PooledPresenterLists, KeysFollowTheParentsSceneUnlessOverridden) {
 
 TEST(PooledPresenterLists, AddModeTakesAndGivesBackOneModelAtATime) {
     PoolFixture f;
-    ItemList list = f.MakeList(f.Parent("s_PopUp", "Grid"), true, 2);
+    ItemList list = f.MakeList(f.Parent("s_PopUp", "Grid"), {.maxPoolSize = 2});
     auto& a = static_cast<ItemPresenter&>(list.Add("a"));
     EXPECT_EQ(a.presented, std::vector<std::string>{"a"});  // the model is set before it wakes
     EXPECT_TRUE(a.GetGameObject().ActiveSelf());

@@ -106,7 +106,10 @@ TEST(ReactiveCollectionAssetTest, ReadsQueriesAndErrorsAreThoseOfTheList) {
     EXPECT_THROW(list.CopyTo(target, -1), Platform::Runtime::ArgumentOutOfRangeException);
 
     std::vector<int> counts;
-    DisposablePtr watching = list.ObserveCountChanged(true)->Subscribe([&](int n) { counts.push_back(n); });
+    DisposablePtr watching =
+        list.ObserveCountChanged(Platform::Reactive::NotifyCurrentCount::Yes)->Subscribe([&](int n) {
+            counts.push_back(n);
+        });
     list.Add("c");
     EXPECT_THAT(counts, ElementsAre(3, 4));
 }

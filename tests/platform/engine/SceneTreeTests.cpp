@@ -235,8 +235,8 @@ TEST_F(SceneTreeTest, ComponentsAreFoundByClassOrInterfaceInTheTree) {
     EXPECT_EQ(root.GetComponent<IClickHandler>(), nullptr);
     EXPECT_NE(root.GetComponent<Label>(), nullptr);
     EXPECT_EQ(root.GetComponentInChildren<IClickHandler>(), &shownButton);
-    EXPECT_EQ(root.GetComponentInChildren<IClickHandler>(true), &hiddenButton);
-    EXPECT_THAT(root.GetComponentsInChildren<IClickHandler>(true),
+    EXPECT_EQ(root.GetComponentInChildren<IClickHandler>(Platform::Engine::IncludeInactive::Yes), &hiddenButton);
+    EXPECT_THAT(root.GetComponentsInChildren<IClickHandler>(Platform::Engine::IncludeInactive::Yes),
                 ElementsAre(static_cast<IClickHandler*>(&hiddenButton), static_cast<IClickHandler*>(&shownButton)));
     EXPECT_THAT(root.GetComponentsInChildren<Button>(), ElementsAre(&shownButton));
     EXPECT_EQ(shownButton.GetComponentInParent<Label>(), root.GetComponent<Label>());

@@ -78,7 +78,9 @@ TEST(ReactiveCollection, CountStreamCanNotifyTheCurrentCount) {
     ReactiveCollection<int> list;
     list.Add(1);
     std::vector<int> counts;
-    auto subscription = list.ObserveCountChanged(true)->Subscribe([&](int n) { counts.push_back(n); });
+    auto subscription = list.ObserveCountChanged(Platform::Reactive::NotifyCurrentCount::Yes)->Subscribe([&](int n) {
+        counts.push_back(n);
+    });
     list.Add(2);
     EXPECT_EQ(counts, (std::vector<int>{1, 2}));
     EXPECT_EQ(list.IndexOf(2), 1);
@@ -99,7 +101,9 @@ TEST(ReactiveDictionary, EventsForAddReplaceRemoveAndClear) {
     }));
     subscriptions.Add(dictionary.ObserveReset()->Subscribe([&] { log.push_back("reset"); }));
     subscriptions.Add(
-        dictionary.ObserveCountChanged(true)->Subscribe([&](int n) { log.push_back("count " + std::to_string(n)); }));
+        dictionary.ObserveCountChanged(Platform::Reactive::NotifyCurrentCount::Yes)->Subscribe([&](int n) {
+            log.push_back("count " + std::to_string(n));
+        }));
 
     dictionary.Add("a", 1);
     dictionary.Set("b", 2);

@@ -69,7 +69,7 @@ TEST_F(WaitTest, ATimeScaleOfZeroHoldsScaledDelaysButNotUnscaledOnes) {
     engine.Time().SetTimeScale(0.0f);
     Outcome scaled, unscaled;
     Observe(Delay(0.2f), scaled).Forget();
-    Observe(Delay(0.2f, true), unscaled).Forget();
+    Observe(Delay(0.2f, Platform::Tasks::TimeScale::Ignored), unscaled).Forget();
     Steps(5, 0.1f);
     EXPECT_FALSE(scaled.done);
     EXPECT_EQ(unscaled.frame, 2);
@@ -82,7 +82,7 @@ TEST_F(WaitTest, ATimeScaleOfZeroHoldsScaledDelaysButNotUnscaledOnes) {
 TEST_F(WaitTest, DelaysCountOnTheirOwnPhase) {
     std::vector<std::string> journal;
     auto late = [&]() -> Task<void> {
-        co_await Delay(0.1f, false, Engine::FramePhase::LateUpdate);
+        co_await Delay(0.1f, Platform::Tasks::TimeScale::Applied, Engine::FramePhase::LateUpdate);
         journal.push_back("late delay @" + std::to_string(Frame()) + " " +
                           (engine.CurrentPhase() == Engine::FramePhase::LateUpdate ? "LateUpdate" : "?"));
     };
@@ -173,7 +173,8 @@ TEST_F(WaitTest, AnEngineOperationBecomesATask) {
 TEST_F(WaitTest, CancellingEndsWaitsAtOnceWithACancellationError) {
     CancellationTokenSource source;
     Outcome delay, until, yield;
-    Observe(Delay(10.0f, false, Engine::FramePhase::Update, source.Token()), delay).Forget();
+    Observe(Delay(10.0f, Platform::Tasks::TimeScale::Applied, Engine::FramePhase::Update, source.Token()), delay)
+        .Forget();
     Observe(WaitUntil([] { return false; }, Engine::FramePhase::Update, source.Token()), until).Forget();
     Observe(Yield(Engine::FramePhase::PostLateUpdate, source.Token()), yield).Forget();
     engine.Step(0.1f);

@@ -33,7 +33,7 @@ TEST(Ease, KnownPoints) {
 
 TEST(Ease, EveryEaseIsExactAtBothEnds) {
     for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                      Ease::InOutCubic}) {
+                      Ease::InOutCubic, Ease::InExpo, Ease::InOutSine, Ease::OutBounce, Ease::InOutBounce}) {
         EXPECT_EQ(Evaluate(ease, 0.0f), 0.0f);
         EXPECT_EQ(Evaluate(ease, 1.0f), 1.0f);
     }

@@ -29,6 +29,12 @@ using Platform::Tasks::TaskCompletionSource;
 using Step = OnboardingFlowController::Step;
 
 // Steps that finish when the test says so, and a journal of what ran.
+// A flow's saved state as a test gives it.
+struct SavedFlow {
+    int stepIndex = 0;
+    bool isCompleted = false;
+};
+
 struct FlowFixture : Platform::Engine::Testing::EngineFixture, testing::Test {
     std::vector<TaskCompletionSource<void>> gates;
     std::vector<std::string> journal;
@@ -45,9 +51,9 @@ struct FlowFixture : Platform::Engine::Testing::EngineFixture, testing::Test {
         return steps;
     }
 
-    std::shared_ptr<OnboardingFlowController> MakeFlow(int stepIndex, bool isCompleted, int stepCount,
+    std::shared_ptr<OnboardingFlowController> MakeFlow(SavedFlow saved, int stepCount,
                                                        std::function<bool()> isAutoCompleted = {}) {
-        auto flow = std::make_shared<OnboardingFlowController>("tutorial", stepIndex, isCompleted,
+        auto flow = std::make_shared<OnboardingFlowController>("tutorial", saved.stepIndex, saved.isCompleted,
                                                                std::move(isAutoCompleted), GatedSteps(stepCount));
         flow->OnStarted()->Subscribe([this] { journal.push_back("started"); });
         return flow;
@@ -57,7 +63,7 @@ struct FlowFixture : Platform::Engine::Testing::EngineFixture, testing::Test {
 };
 
 TEST_F(FlowFixture, RunsItsStepsInOrderAfterOneFrameAndCompletes) {
-    auto flow = MakeFlow(0, false, 2);
+    auto flow = MakeFlow({}, 2);
     flow->Initialize();
     EXPECT_TRUE(journal.empty());
     Frame();
@@ -72,14 +78,14 @@ TEST_F(FlowFixture, RunsItsStepsInOrderAfterOneFrameAndCompletes) {
 }
 
 TEST_F(FlowFixture, ResumesAtItsSavedStep) {
-    auto flow = MakeFlow(1, false, 3);
+    auto flow = MakeFlow({.stepIndex = 1}, 3);
     flow->Initialize();
     Frame();
     EXPECT_THAT(journal, testing::ElementsAre("started", "step 1"));
 }
 
 TEST_F(FlowFixture, ACompletedFlowRunsNothing) {
-    auto flow = MakeFlow(0, true, 2);
+    auto flow = MakeFlow({.isCompleted = true}, 2);
     flow->Initialize();
     Frame();
     Frame();
@@ -88,7 +94,7 @@ TEST_F(FlowFixture, ACompletedFlowRunsNothing) {
 
 TEST_F(FlowFixture, AnAutoCompletedFlowCompletesWithoutStartingOrMoving) {
     int asked = 0;
-    auto flow = MakeFlow(1, false, 2, [&asked] {
+    auto flow = MakeFlow({.stepIndex = 1}, 2, [&asked] {
         ++asked;
         return true;
     });
@@ -101,7 +107,7 @@ TEST_F(FlowFixture, AnAutoCompletedFlowCompletesWithoutStartingOrMoving) {
 }
 
 TEST_F(FlowFixture, AFlowSavedPastItsLastStepStartsAndCompletesAtOnce) {
-    auto flow = MakeFlow(2, false, 2);
+    auto flow = MakeFlow({.stepIndex = 2}, 2);
     flow->Initialize();
     EXPECT_FALSE(flow->IsCompleted()->Value());
     Frame();
@@ -113,7 +119,7 @@ TEST_F(FlowFixture, DisposeCancelsQuietlyAndTheUnfinishedStepRunsAgainAtTheNextS
     int runs = 0;
     std::vector<Step> steps{[&runs](CancellationToken token) {
         ++runs;
-        return Platform::Tasks::WaitUntil([] { return false; }, Platform::Tasks::FramePhase::Update, token);
+        return Platform::Tasks::WaitUntil([] { return false; }, Platform::Engine::FramePhase::Update, token);
     }};
     auto flow = std::make_shared<OnboardingFlowController>("tutorial", 0, false, nullptr, std::move(steps));
     flow->Initialize();
@@ -130,7 +136,7 @@ TEST_F(FlowFixture, DisposeCancelsQuietlyAndTheUnfinishedStepRunsAgainAtTheNextS
 }
 
 TEST_F(FlowFixture, AFailingStepIsReportedAndKeepsItsIndex) {
-    auto flow = MakeFlow(0, false, 2);
+    auto flow = MakeFlow({}, 2);
     flow->Initialize();
     Frame();
     gates[0].SetException(std::make_exception_ptr(Platform::Runtime::InvalidOperationException("broken step")));
@@ -141,7 +147,7 @@ TEST_F(FlowFixture, AFailingStepIsReportedAndKeepsItsIndex) {
 }
 
 TEST_F(FlowFixture, ANegativeSavedIndexFailsTheRunInsteadOfPickingAStep) {
-    auto flow = MakeFlow(-1, false, 2);
+    auto flow = MakeFlow({.stepIndex = -1}, 2);
     flow->Initialize();
     Frame();
     EXPECT_THAT(journal, testing::ElementsAre("started"));
@@ -216,7 +222,7 @@ TEST_F(FlowFixture, TheSaveControllerMirrorsEveryFlowAndSignalsOnceInitialized) 
     existing->Id = "kept";
     (*saves)["tutorial"] = existing;
     (*saves)["broken"] = nullptr;
-    auto flow = MakeFlow(1, false, 2);
+    auto flow = MakeFlow({.stepIndex = 1}, 2);
     auto other = std::make_shared<OnboardingFlowController>("broken", 0, true, nullptr, std::vector<Step>{});
     auto fresh = std::make_shared<OnboardingFlowController>("fresh", 0, false, nullptr, std::vector<Step>{});
     OnboardingFlowSaveDataController controller(saves, {flow, other, fresh});
@@ -271,7 +277,7 @@ struct AnalyticsFixture : FlowFixture {
 };
 
 TEST_F(AnalyticsFixture, ReportsAFlowThatRunsToItsEndByItsNumericId) {
-    auto flow = MakeFlow(0, false, 1);
+    auto flow = MakeFlow({}, 1);
     auto done = std::make_shared<OnboardingFlowController>("done", 0, true, nullptr, std::vector<Step>{});
     auto automatic = std::make_shared<OnboardingFlowController>(
         "auto", 0, false, [] { return true; }, std::vector<Step>{});
@@ -288,7 +294,7 @@ TEST_F(AnalyticsFixture, ReportsAFlowThatRunsToItsEndByItsNumericId) {
 }
 
 TEST_F(AnalyticsFixture, AFlowWithoutANumericIdEndsBeforeItsFirstStep) {
-    auto flow = MakeFlow(0, false, 1);
+    auto flow = MakeFlow({}, 1);
     OnboardingFlowAnalyticsController controller(asset, {flow}, {});
     controller.Initialize();
     flow->Initialize();
@@ -298,7 +304,7 @@ TEST_F(AnalyticsFixture, AFlowWithoutANumericIdEndsBeforeItsFirstStep) {
 }
 
 TEST_F(AnalyticsFixture, DisposeStopsReporting) {
-    auto flow = MakeFlow(0, false, 1);
+    auto flow = MakeFlow({}, 1);
     OnboardingFlowAnalyticsController controller(asset, {flow}, {{"tutorial", 1}});
     controller.Initialize();
     flow->Initialize();

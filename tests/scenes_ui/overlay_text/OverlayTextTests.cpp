@@ -7,7 +7,7 @@
 #include "platform/engine/ui/Label.h"
 #include "scenes_ui/overlay_text/OverlayTextController.h"
 #include "scenes_ui/overlay_text/OverlayTextControllerReactiveAsset.h"
-#include "scenes_ui/overlay_text/OverlayTextListPresenter.h"
+#include "scenes_ui/overlay_text/Presentation/OverlayTextListPresenter.h"
 #include "scenes_ui/ui/TextView.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 #include "toolkit/animations/ActiveHandler.h"

@@ -138,7 +138,7 @@ TEST_F(SceneManagerTest, ASceneTurnedOnWhileUnloadingIsUnloadedThenLoadedAgain) 
 TEST_F(SceneManagerTest, OnSceneLoadedComesAfterTheShowAnimationHasPlayedThrough) {
     RegisterScreen("N", {.showFrames = 3});
     auto flag = Flag(true);
-    Make({MakeScene("N", flag, true)});
+    Make({MakeScene("N", flag, SceneUnload::NeverFully)});
     Frames(5);
     // A fresh scene's handler has had its first frame before the manager shows
     // it: shown without animation (playShowOnStart is off), so the show
@@ -166,7 +166,7 @@ TEST_F(SceneManagerTest, AScreenWithoutHandlerIsShownOneFrameEndAfterTheEngineLo
 TEST_F(SceneManagerTest, ANeverFullyUnloadedSceneIsHiddenAndShownAgainWithoutAReload) {
     RegisterScreen("N", {.hideFrames = 2});
     auto flag = Flag(true);
-    ScenePtr scene = MakeScene("N", flag, true);
+    ScenePtr scene = MakeScene("N", flag, SceneUnload::NeverFully);
     Make({scene});
     Frames(5);
     ASSERT_EQ(managerEvents, (std::vector<std::string>{"loaded N"}));
@@ -285,7 +285,8 @@ TEST_F(SceneManagerTest, TwoScenesThroughOneTransitionAtOnceFailTheSecond) {
         if (transition->IsStartTransitionActive()->Value()) transition->MarkStartTransitionCompleted();
         if (transition->IsCompleteTransitionActive()->Value()) transition->MarkCompleteTransitionCompleted();
     });
-    Make({MakeScene("A", Flag(true), false, transition), MakeScene("B", Flag(true), false, transition)});
+    Make({MakeScene("A", Flag(true), SceneUnload::Fully, transition),
+          MakeScene("B", Flag(true), SceneUnload::Fully, transition)});
     Frames(12);
     EXPECT_EQ(managerEvents, (std::vector<std::string>{"loaded A"}));
     EXPECT_FALSE(manager->IsLoading("B"));

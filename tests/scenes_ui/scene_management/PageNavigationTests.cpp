@@ -42,7 +42,7 @@ struct PageTest : Testing::NavigationFixture, ::testing::Test {
         for (const auto& name : names) {
             page[name] = MakeScene(name, pages->GetIsSceneLoaded(name));
             bool closable = std::find(fixed.begin(), fixed.end(), name) == fixed.end();
-            list.emplace_back(page[name], PageSettings(closable));
+            list.emplace_back(page[name], PageSettings{.CanBeClosedWithBackGesture = closable});
         }
         popUp = MakeScene("P", popUps->GetIsSceneLoaded("P"));
         popUps->SetUp({}, {{popUp, {}}});
@@ -197,7 +197,8 @@ TEST_F(PageTest, OnePressThatClosesTheLastPopUpDoesNotAlsoGoBack) {
     Go("A");
     SceneEvent();
     ScenePtr closable = MakeScene("Q", popUps->GetIsSceneLoaded("Q"));
-    popUps->SetUp({}, {{popUp, {}}, {closable, PopUpSceneController::PopUpSettings(true, 0, 0)}});
+    popUps->SetUp({},
+                  {{popUp, {}}, {closable, PopUpSceneController::PopUpSettings{.CanBeClosedWithBackGesture = true}}});
     popUps->Load(closable, LoadPopUpMode::Immediate, std::nullopt);
     PressBack();
     Frames(1);

@@ -33,7 +33,7 @@ struct PopUpTest : Testing::NavigationFixture, ::testing::Test {
             scene[name] = MakeScene(name, controller->GetIsSceneLoaded(name));
             list.emplace_back(scene[name], settings);
         }
-        scene["Bg"] = MakeScene("Bg", controller->GetIsSceneLoaded("Bg"), true);
+        scene["Bg"] = MakeScene("Bg", controller->GetIsSceneLoaded("Bg"), SceneUnload::NeverFully);
         EXPECT_FALSE(Shown("Bg"));
         controller->SetUp({scene["Bg"]}, list);
         controller->Initialize();
@@ -75,10 +75,10 @@ TEST_F(PopUpTest, ImmediateCoversTheShownPopUpWhichShowsAgainWhenItCloses) {
 }
 
 TEST_F(PopUpTest, DelayedQueuesBehindSameOrHigherPriorityAndOvertakesLower) {
-    Prepare({{"Shown", Settings(false, 1, 0)},
-             {"Same", Settings(false, 1, 0)},
-             {"Low", Settings(false, 0, 0)},
-             {"High", Settings(false, 5, 0)}});
+    Prepare({{"Shown", Settings{.LoadPriority = 1}},
+             {"Same", Settings{.LoadPriority = 1}},
+             {"Low", Settings{}},
+             {"High", Settings{.LoadPriority = 5}}});
     Load("Shown");
     Load("Low", LoadPopUpMode::Delayed);
     Load("Same", LoadPopUpMode::Delayed);
@@ -93,7 +93,7 @@ TEST_F(PopUpTest, DelayedQueuesBehindSameOrHigherPriorityAndOvertakesLower) {
 }
 
 TEST_F(PopUpTest, LayersShowOnePopUpEachAtTheSameTime) {
-    Prepare({{"Base", Settings(false, 0, 0)}, {"Top", Settings(false, 0, 1)}});
+    Prepare({{"Base", Settings{}}, {"Top", Settings{.Layer = 1}}});
     Load("Base");
     Load("Top");
     EXPECT_TRUE(Shown("Base"));
@@ -191,19 +191,24 @@ TEST_P(PopUpBackKeyTest, ClosesTheFrontPopUpOfTheHighestLayerThatAllowsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PopUpBackKeyTest,
     ::testing::Values(BackKeyCase{"HigherLayerNotClosable",
-                                  {{"Low", Settings(true, 0, 0)}, {"High", Settings(false, 0, 1)}},
+                                  {{"Low", Settings{.CanBeClosedWithBackGesture = true}},
+                                   {"High", Settings{.Layer = 1}}},
                                   {"Low", "High"},
                                   {"Low"}},
                       BackKeyCase{"HighestClosableWins",
-                                  {{"Low", Settings(true, 0, 0)}, {"High", Settings(true, 0, 2)}},
+                                  {{"Low", Settings{.CanBeClosedWithBackGesture = true}},
+                                   {"High", Settings{.CanBeClosedWithBackGesture = true, .Layer = 2}}},
                                   {"Low", "High"},
                                   {"High"}},
                       BackKeyCase{"OnlyTheFrontCounts",
-                                  {{"Front", Settings(false, 0, 0)}, {"Behind", Settings(true, 0, 0)}},
+                                  {{"Front", Settings{}}, {"Behind", Settings{.CanBeClosedWithBackGesture = true}}},
                                   {"Behind", "Front"},
                                   {}},
-                      BackKeyCase{"NegativeLayersAreIgnored", {{"Under", Settings(true, 0, -1)}}, {"Under"}, {}},
-                      BackKeyCase{"NothingOpen", {{"P", Settings(true, 0, 0)}}, {}, {}}),
+                      BackKeyCase{"NegativeLayersAreIgnored",
+                                  {{"Under", Settings{.CanBeClosedWithBackGesture = true, .Layer = -1}}},
+                                  {"Under"},
+                                  {}},
+                      BackKeyCase{"NothingOpen", {{"P", Settings{.CanBeClosedWithBackGesture = true}}}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

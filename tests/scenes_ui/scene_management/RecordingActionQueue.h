@@ -28,7 +28,7 @@ protected:
 
 private:
     static Platform::Tasks::Task<void> RunLater(ActionQueues::IEnqeuedAction<>& entry) {
-        co_await Platform::Tasks::Yield(Platform::Tasks::FramePhase::PostLateUpdate);
+        co_await Platform::Tasks::Yield(Platform::Engine::FramePhase::PostLateUpdate);
         co_await entry.Run();
     }
 

@@ -22,13 +22,13 @@ class Catalogue final : public SceneManagementBootstrapper {
 protected:
     void BindScenes(Platform::Tasks::CancellationToken) override {
         fade = Get<IScreenTransition>("Fade");
-        BindPage("s_EmptyPage", PageSceneController::PageSettings(false), false, nullptr, nullptr);
-        BindPage("s_ShopPage", PageSceneController::PageSettings(true), false, nullptr, nullptr);
-        BindPopUp("s_SettingsPopUp", LoadPopUpMode::Immediate, {}, false, nullptr, nullptr);
+        BindPage("s_EmptyPage", {}, SceneUnload::Fully, nullptr, nullptr);
+        BindPage("s_ShopPage", {.CanBeClosedWithBackGesture = true}, SceneUnload::Fully, nullptr, nullptr);
+        BindPopUp("s_SettingsPopUp", LoadPopUpMode::Immediate, {}, SceneUnload::Fully, nullptr, nullptr);
         BindPopUpBackground("s_PopUpBackground", nullptr, nullptr);
-        BindScene("s_Overlay", std::make_shared<Platform::Reactive::ReactiveProperty<bool>>(true), false, nullptr,
-                  nullptr);
-        BindSceneWithManualLoader("s_Manual", false, nullptr, nullptr);
+        BindScene("s_Overlay", std::make_shared<Platform::Reactive::ReactiveProperty<bool>>(true), SceneUnload::Fully,
+                  nullptr, nullptr);
+        BindSceneWithManualLoader("s_Manual", SceneUnload::Fully, nullptr, nullptr);
     }
     ScenePtr GetInitialPage() override { return Get<IScene>("s_EmptyPage"); }
 

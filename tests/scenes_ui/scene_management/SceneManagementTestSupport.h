@@ -72,9 +72,10 @@ struct NavigationFixture : Journal {
         return std::make_shared<Platform::Reactive::ReactiveProperty<bool>>(value);
     }
     static ScenePtr MakeScene(const std::string& name, Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> flag,
-                              bool neverFullyUnload = false, std::shared_ptr<IScreenTransition> show = nullptr,
+                              SceneUnload unloading = SceneUnload::Fully,
+                              std::shared_ptr<IScreenTransition> show = nullptr,
                               std::shared_ptr<IScreenTransition> hide = nullptr) {
-        return std::make_shared<Scene>(name, std::move(flag), neverFullyUnload, std::move(show), std::move(hide));
+        return std::make_shared<Scene>(name, std::move(flag), unloading, std::move(show), std::move(hide));
     }
 
     void Frames(int count) {

@@ -49,14 +49,14 @@ struct SceneRootTest : Testing::NavigationFixture, ::testing::Test {
         Frames(1);
     }
     SceneRoot& Root() { return *scenes.FindComponentInScene<SceneRoot>(scenes.GetSceneByName("A")); }
-    Platform::Reactive::DisposablePtr GateAsync(bool notInteractableWhileRunning) {
+    Platform::Reactive::DisposablePtr GateAsync(InputWhileRunning whileRunning) {
         return Root().SubscribeWhereSceneIsInteractable(
             taps,
             [this](int tap) {
                 delivered.push_back(tap);
                 return runs.emplace_back().Task();
             },
-            notInteractableWhileRunning);
+            whileRunning);
     }
     Platform::Reactive::DisposablePtr GateOthers() {
         return Root().SubscribeWhereSceneIsInteractable(others, [this](int value) { delivered.push_back(value); });
@@ -64,7 +64,7 @@ struct SceneRootTest : Testing::NavigationFixture, ::testing::Test {
 };
 
 TEST_F(SceneRootTest, ARunningHandlerBlocksTheWholeSceneUntilItEnds) {
-    auto gated = GateAsync(true);
+    auto gated = GateAsync(InputWhileRunning::Dropped);
     auto other = GateOthers();
     taps.OnNext(1);
     taps.OnNext(2);
@@ -81,7 +81,7 @@ TEST_F(SceneRootTest, ARunningHandlerBlocksTheWholeSceneUntilItEnds) {
 }
 
 TEST_F(SceneRootTest, ASceneThatStartsUnloadingDuringARunStaysClosed) {
-    auto gated = GateAsync(true);
+    auto gated = GateAsync(InputWhileRunning::Dropped);
     taps.OnNext(1);
     Root().OnBeforeSceneUnload();
     runs[0].SetResult();
@@ -92,7 +92,7 @@ TEST_F(SceneRootTest, ASceneThatStartsUnloadingDuringARunStaysClosed) {
 }
 
 TEST_F(SceneRootTest, WithoutBlockingRunsOverlap) {
-    auto gated = GateAsync(false);
+    auto gated = GateAsync(InputWhileRunning::Taken);
     taps.OnNext(1);
     taps.OnNext(2);
     EXPECT_EQ(delivered, (std::vector<int>{1, 2}));
@@ -101,7 +101,7 @@ TEST_F(SceneRootTest, WithoutBlockingRunsOverlap) {
 }
 
 TEST_F(SceneRootTest, AFailingRunIsLoggedAndGivesTheSceneItsInputBack) {
-    auto gated = GateAsync(true);
+    auto gated = GateAsync(InputWhileRunning::Dropped);
     taps.OnNext(1);
     runs[0].SetException(std::make_exception_ptr(Platform::Runtime::InvalidOperationException("tap failed")));
     EXPECT_TRUE(Root().IsInteractable());
@@ -124,7 +124,7 @@ TEST_F(SceneRootTest, GetFindsTheRootOfAnObjectsSceneAndRemembersAMissingOne) {
     EXPECT_EQ(SceneRoot::Get(second), &Root());
 
     scenes.RegisterScene("B", [](Platform::Engine::SceneBuilder& builder) {
-        builder.CreateRoot("B/First", false);
+        builder.CreateRoot("B/First", Platform::Engine::StartsActive::No);
         builder.CreateRoot("B/Second");
     });
     (void)scenes.LoadSceneAsync("B", Platform::Engine::LoadSceneMode::Additive);

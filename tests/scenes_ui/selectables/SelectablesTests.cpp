@@ -26,6 +26,7 @@ using Platform::Engine::Handle;
 using Platform::Engine::Image;
 using Platform::Engine::PointerEventData;
 using Platform::Engine::SelectionState;
+using Platform::Engine::StateTransition;
 using Platform::Engine::Transform;
 using Platform::Engine::Vector3;
 using Platform::Tasks::CancellationToken;
@@ -198,13 +199,15 @@ TEST_F(ButtonFixture, NewStateCancelsTheRunningTransitionAndSameStateCanBeSkippe
     auto animation = std::make_shared<RecordingAnimation>();
     CustomButton& button = MakeButton("button", animation);
     Steps(1);
-    button.DoStateTransition(SelectionState::Highlighted, false);
+    button.DoStateTransition(SelectionState::Highlighted, StateTransition::Animated);
     CancellationToken highlighted = animation->tokens.back();
     EXPECT_FALSE(highlighted.IsCancellationRequested());
     std::size_t calls = animation->calls.size();
-    button.DoStateTransition(SelectionState::Highlighted, false, false);
+    button.DoStateTransition(SelectionState::Highlighted, StateTransition::Animated,
+                             CustomButton::IgnorePreviousState::No);
     EXPECT_EQ(animation->calls.size(), calls);
-    button.DoStateTransition(SelectionState::Highlighted, false);  // the button's own calls always run again
+    button.DoStateTransition(SelectionState::Highlighted,
+                             StateTransition::Animated);  // the button's own calls always run again
     EXPECT_TRUE(highlighted.IsCancellationRequested());
     EXPECT_EQ(animation->calls.size(), calls + 1);
 
@@ -221,9 +224,9 @@ TEST_F(ButtonFixture, WithoutAnimationOnlyMirrorsAndRejectsUnknownStates) {
     CustomButton& main = MakeButton("main", nullptr);
     CustomButton& left = MakeButton("left", leftAnimation);
     main.otherButtonsToTransition = {Handle<CustomButton>(&left)};
-    main.DoStateTransition(SelectionState::Disabled, true);
+    main.DoStateTransition(SelectionState::Disabled, StateTransition::Instant);
     EXPECT_EQ(leftAnimation->calls.back(), "Disabled");
-    EXPECT_THROW(main.DoStateTransition(static_cast<SelectionState>(7), false),
+    EXPECT_THROW(main.DoStateTransition(static_cast<SelectionState>(7), StateTransition::Animated),
                  Platform::Runtime::ArgumentOutOfRangeException);
 }
 

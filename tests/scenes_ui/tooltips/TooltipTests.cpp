@@ -11,13 +11,15 @@
 #include "platform/engine/ui/Screen.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/runtime/Exceptions.h"
-#include "scenes_ui/tooltips/TooltipCollectionPresenter.h"
+#include "scenes_ui/tooltips/Presentation/TooltipCollectionPresenter.h"
+#include "scenes_ui/tooltips/Presentation/TooltipPresenter.h"
 #include "scenes_ui/tooltips/TooltipController.h"
 #include "scenes_ui/tooltips/TooltipControllerReactiveAsset.h"
-#include "scenes_ui/tooltips/TooltipPresenter.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 
 namespace {
+
+using Halvex::Tooltips::OtherTooltips;
 
 using Halvex::Tooltips::AnchorPtr;
 using Halvex::Tooltips::Tooltip;
@@ -54,8 +56,9 @@ struct ControllerFixture : Platform::Engine::Testing::EngineFixture {
     static std::shared_ptr<AnchorProperty> Anchor(Transform* transform) {
         return std::make_shared<AnchorProperty>(Handle<Transform>(transform));
     }
-    void Add(const AnchorPtr& anchor, const std::string& text, float seconds = 1, bool clearOthers = false) {
-        controller->AddTooltip(anchor, {0, 0}, seconds, text, clearOthers, {});
+    void Add(const AnchorPtr& anchor, const std::string& text, float seconds = 1,
+             OtherTooltips others = OtherTooltips::Kept) {
+        controller->AddTooltip(anchor, {0, 0}, seconds, text, others, {});
     }
     void RunFor(float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.25f) engine.Step(0.25f);
@@ -106,7 +109,7 @@ TEST(TooltipController, ASecondTooltipOnOneAnchorFailsUnlessOthersAreCleared) {
     f.Add(b, "b");
     EXPECT_THROW(f.Add(a, "again"), Platform::Runtime::ArgumentException);
     f.events.clear();
-    f.Add(a, "fresh", 1, true);
+    f.Add(a, "fresh", 1, OtherTooltips::Cleared);
     EXPECT_EQ(f.events, (std::vector<std::string>{"remove a", "remove b", "add fresh"}));
     EXPECT_EQ(f.controller->ActiveTooltips().Count(), 1);
 }
@@ -245,7 +248,7 @@ TEST(TooltipPresenters, TakeAPresenterPerTooltipAndGiveItBack) {
     EXPECT_FALSE(f.presenters[0]->GetGameObject().ActiveSelf());
 
     auto a = ControllerFixture::Anchor(&f.MakeTransform("A"));
-    f.controller->AddTooltip(a, {}, 1, "Tap {0}", false, {"here"});
+    f.controller->AddTooltip(a, {}, 1, "Tap {0}", OtherTooltips::Kept, {"here"});
     TooltipPresenter* shown = f.PresenterOf(a);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->GetGameObject().ActiveSelf());
@@ -282,7 +285,7 @@ TEST(TooltipPresenters, FollowTheAnchorWithinTheParentsRectangle) {
     PresenterFixture f;
     Transform& rock = f.MakeTransform("Rock", {1, 2, 0});
     auto anchor = ControllerFixture::Anchor(&rock);
-    f.controller->AddTooltip(anchor, {5, -3}, 10, "Rock", false, {});
+    f.controller->AddTooltip(anchor, {5, -3}, 10, "Rock", OtherTooltips::Kept, {});
     TooltipPresenter* presenter = f.PresenterOf(anchor);
     f.engine.Step(0.25f);
     EXPECT_EQ(PresenterFixture::PositionOf(presenter), (Vector3{10 + 5, 20 - 3, 0}));
@@ -311,7 +314,7 @@ TEST(TooltipPresenters, CorrectALayoutRectAnchorToItsCentre) {
     rect.SetPivot({0, 1});  // top-left: the centre is 30 right and 10 down
     rect.SetSizeDelta({60, 20});
     auto anchor = ControllerFixture::Anchor(&rect);
-    f.controller->AddTooltip(anchor, {}, 10, "Button", false, {});
+    f.controller->AddTooltip(anchor, {}, 10, "Button", OtherTooltips::Kept, {});
     f.engine.Step(0.25f);
     // The rect's pivot sits at the canvas's centre, which projects to the
     // parent's origin; the correction is ((0 - 0.5) x 60, (1 - 0.5) x 20).

@@ -155,7 +155,7 @@ TEST(TextView, ColourTweenReachesItsTargetInGameTime) {
     EXPECT_LT(halfway, 1.0f);
     f.engine.Step(0.2f);
     EXPECT_EQ(f.view.GetColor(), (Platform::Engine::Color{1, 1, 1, 1}));
-    EXPECT_FALSE(tween.IsRunning());
+    EXPECT_FALSE(tween.IsActive());
 }
 
 TEST(TimeSpanView, DurationsShowTheirTwoLargestUnits) {
@@ -226,7 +226,7 @@ TEST(TimeSpanView, OtherArgumentsMakeTheContextsFormatTheViewsFormat) {
     ViewFixture<TimeSpanView> f;
     f.Configure("{0} left");
     const std::vector<std::string> others = {"Gold"};
-    f.view.SetTimespan(TimeSpan(0, 0, 0, 42, 0), "{1} in {0}", false, others);
+    f.view.SetTimespan(TimeSpan(0, 0, 0, 42, 0), "{1} in {0}", TimeSpanView::AutoTickDown::No, others);
     EXPECT_EQ(f.view.GetText(), "Gold in 42s");
     EXPECT_EQ(f.view.format, "{1} in {0}");
     f.view.SetTimespan(TimeSpan(0, 0, 0, 7, 0), std::vector<std::string>{});

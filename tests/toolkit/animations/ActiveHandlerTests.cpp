@@ -44,26 +44,26 @@ struct ActiveHandlerTest : JournalHolder, Platform::Engine::Testing::EngineFixtu
 TEST_F(ActiveHandlerTest, WithoutAnimationsShowAndHideCompleteInsideTheCall) {
     Started();
     EXPECT_TRUE(object.ActiveSelf());
-    auto hidden = handler.SetActiveAsync(false, false);
+    auto hidden = handler.SetActiveAsync(false, ActiveTransition::Animate);
     EXPECT_TRUE(hidden.IsCompletedSuccessfully());
     EXPECT_FALSE(object.ActiveSelf());
-    auto shown = handler.SetActiveAsync(true, false);
+    auto shown = handler.SetActiveAsync(true, ActiveTransition::Animate);
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
     EXPECT_TRUE(object.ActiveSelf());
     EXPECT_EQ(journal, (std::vector<std::string>{"onHide", "onShow"}));
 
     // Already shown: no event, completion at once.
     bool completed = false;
-    handler.SetActive(true, false, [&] { completed = true; });
+    handler.SetActive(true, ActiveTransition::Animate, [&] { completed = true; });
     EXPECT_TRUE(completed);
-    EXPECT_TRUE(handler.SetActiveAsync(true, false).IsCompletedSuccessfully());
+    EXPECT_TRUE(handler.SetActiveAsync(true, ActiveTransition::Animate).IsCompletedSuccessfully());
     EXPECT_EQ(journal.size(), 2u);
 }
 
 TEST_F(ActiveHandlerTest, SetActiveAsyncCompletesAfterTheHideAnimationHasDeactivatedTheObject) {
     Animate(-1, 2);
     Started();
-    auto hidden = handler.SetActiveAsync(false, false);
+    auto hidden = handler.SetActiveAsync(false, ActiveTransition::Animate);
     EXPECT_EQ(journal, (std::vector<std::string>{"onHide", "hide.play"}));
     EXPECT_TRUE(object.ActiveSelf());
     Frames(1);
@@ -78,10 +78,10 @@ TEST_F(ActiveHandlerTest, SetActiveAsyncCompletesAfterTheHideAnimationHasDeactiv
 TEST_F(ActiveHandlerTest, SkipSetsTheEndStateAtOnceWithoutEvents) {
     Animate(3, 3);
     Started();
-    auto hidden = handler.SetActiveAsync(false, true);
+    auto hidden = handler.SetActiveAsync(false, ActiveTransition::Skip);
     EXPECT_TRUE(hidden.IsCompletedSuccessfully());
     EXPECT_FALSE(object.ActiveSelf());
-    auto shown = handler.SetActiveAsync(true, true);
+    auto shown = handler.SetActiveAsync(true, ActiveTransition::Skip);
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
     EXPECT_TRUE(object.ActiveSelf());
     EXPECT_EQ(journal, (std::vector<std::string>{"hide.skip", "show.reset", "hide.reset", "show.skip"}));
@@ -90,7 +90,7 @@ TEST_F(ActiveHandlerTest, SkipSetsTheEndStateAtOnceWithoutEvents) {
 TEST_F(ActiveHandlerTest, OnTheSkipPathTheCompletionSeesThePreviousRequest) {
     Started();
     bool seen = true;
-    handler.SetActive(false, true, [&] { seen = handler.IsActiveRequested(); });
+    handler.SetActive(false, ActiveTransition::Skip, [&] { seen = handler.IsActiveRequested(); });
     EXPECT_TRUE(seen);
     EXPECT_FALSE(handler.IsActiveRequested());
 }
@@ -100,7 +100,7 @@ TEST_F(ActiveHandlerTest, HidingUnderAnInactiveParentFiresTheEventButPlaysNothin
     Started();
     parent.SetActive(false);
     journal.clear();
-    auto hidden = handler.SetActiveAsync(false, false);
+    auto hidden = handler.SetActiveAsync(false, ActiveTransition::Animate);
     EXPECT_TRUE(hidden.IsCompletedSuccessfully());
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_EQ(journal, (std::vector<std::string>{"onHide"}));
@@ -120,7 +120,7 @@ TEST_P(ActiveHandlerStartTest, TheFirstFrameAppliesTheRequestedOrDefaultState) {
     const StartCase& c = GetParam();
     Animate(1, 1);
     handler.playShowOnStart = c.playShowOnStart;
-    if (c.hideBeforeStart) handler.SetActive(false, false, {});
+    if (c.hideBeforeStart) handler.SetActive(false, ActiveTransition::Animate, {});
     journal.clear();
     Frames(1);
     EXPECT_EQ(object.ActiveSelf(), c.activeAfterStart);
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ActiveHandlerTest, AHideCutShortByAnInactiveParentCompletesInItsEndState) {
     Animate(-1, 5);
     Started();
-    auto hidden = handler.SetActiveAsync(false, false);
+    auto hidden = handler.SetActiveAsync(false, ActiveTransition::Animate);
     Frames(1);
     parent.SetActive(false);
     EXPECT_TRUE(hidden.IsCompletedSuccessfully());
@@ -155,9 +155,9 @@ TEST_F(ActiveHandlerTest, AHideCutShortByAnInactiveParentCompletesInItsEndState)
 
 TEST_F(ActiveHandlerTest, AShowCutShortByDisablingTheHandlerCompletes) {
     Animate(5, -1);
-    handler.SetActive(false, true, {});
+    handler.SetActive(false, ActiveTransition::Skip, {});
     Started();
-    auto shown = handler.SetActiveAsync(true, false);
+    auto shown = handler.SetActiveAsync(true, ActiveTransition::Animate);
     handler.SetEnabled(false);
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
     EXPECT_TRUE(object.ActiveSelf());
@@ -166,10 +166,10 @@ TEST_F(ActiveHandlerTest, AShowCutShortByDisablingTheHandlerCompletes) {
 
 TEST_F(ActiveHandlerTest, AShowSupersededByAHideCompletesOnceTheHideHasBeenApplied) {
     Animate(5, 1);
-    handler.SetActive(false, true, {});
+    handler.SetActive(false, ActiveTransition::Skip, {});
     Started();
     bool hideRequestedWhenToldOfTheShow = false;
-    auto shown = handler.SetActiveAsync(true, false);
+    auto shown = handler.SetActiveAsync(true, ActiveTransition::Animate);
     bool shownSeen = false;
     auto observe = [&]() -> Platform::Tasks::Task<void> {
         co_await shown;
@@ -177,7 +177,7 @@ TEST_F(ActiveHandlerTest, AShowSupersededByAHideCompletesOnceTheHideHasBeenAppli
         hideRequestedWhenToldOfTheShow = !handler.IsActiveRequested();
     };
     auto observer = observe();
-    auto hidden = handler.SetActiveAsync(false, false);
+    auto hidden = handler.SetActiveAsync(false, ActiveTransition::Animate);
     EXPECT_TRUE(shownSeen);
     EXPECT_TRUE(hideRequestedWhenToldOfTheShow);
     EXPECT_FALSE(hidden.IsCompleted());
@@ -188,11 +188,11 @@ TEST_F(ActiveHandlerTest, AShowSupersededByAHideCompletesOnceTheHideHasBeenAppli
 
 TEST_F(ActiveHandlerTest, AnAnimatedShowUnderAnInactiveParentCompletesInItsEndState) {
     Animate(5, -1);
-    handler.SetActive(false, true, {});
+    handler.SetActive(false, ActiveTransition::Skip, {});
     Started();
     parent.SetActive(false);
     journal.clear();
-    auto shown = handler.SetActiveAsync(true, false);
+    auto shown = handler.SetActiveAsync(true, ActiveTransition::Animate);
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
     EXPECT_TRUE(object.ActiveSelf());
     EXPECT_EQ(journal, (std::vector<std::string>{"onShow", "show.skip"}));
@@ -202,7 +202,7 @@ TEST_F(ActiveHandlerTest, AnAnimatedShowUnderAnInactiveParentCompletesInItsEndSt
 TEST_F(ActiveHandlerTest, DestroyingTheObjectMidAnimationCompletes) {
     Animate(-1, 5);
     Started();
-    auto hidden = handler.SetActiveAsync(false, false);
+    auto hidden = handler.SetActiveAsync(false, ActiveTransition::Animate);
     engine.DestroyImmediate(parent);
     EXPECT_TRUE(hidden.IsCompletedSuccessfully());
 }

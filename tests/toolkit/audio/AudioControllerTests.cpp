@@ -62,12 +62,12 @@ TEST_F(AudioControllerTest, VolumesSurviveARestartThroughThePreferences) {
 TEST_F(AudioControllerTest, AChangedAudioConfigurationGetsTheStoredVolumesAgainUntilDisposed) {
     run->controller->SetGameSFXVolume(0.0f);
     run->mixer->SetFloat("SFXVolume", 0.0f);  // a reset mixer
-    AudioSystem::Of(*run->engine).NotifyConfigurationChanged(true);
+    AudioSystem::Of(*run->engine).NotifyConfigurationChanged(AudioSystem::Device::Changed);
     EXPECT_EQ(*run->mixer->GetFloat("SFXVolume"), -144.0f);
 
     run->controller->Dispose();
     run->mixer->SetFloat("SFXVolume", 0.0f);
-    AudioSystem::Of(*run->engine).NotifyConfigurationChanged(true);
+    AudioSystem::Of(*run->engine).NotifyConfigurationChanged(AudioSystem::Device::Changed);
     EXPECT_EQ(*run->mixer->GetFloat("SFXVolume"), 0.0f);
 }
 

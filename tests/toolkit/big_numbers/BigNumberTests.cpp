@@ -242,7 +242,7 @@ TEST(BigNumber, TextFormsOfTheReferenceTable) {
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.plain);
         EXPECT_EQ(c.value.ToString(), c.plain);
-        EXPECT_EQ(c.value.ToString(true), c.hidden);
+        EXPECT_EQ(c.value.ToString(BigNumber::Decimals::Hidden), c.hidden);
         EXPECT_EQ(c.value.ToStringAlwaysShowDecimals(), c.decimals);
         EXPECT_EQ(c.value.ToInventoryItemString(), c.inventory);
     }
@@ -292,7 +292,7 @@ TEST(BigNumber, SuffixAtEveryBoundary) {
 TEST(BigNumber, TextOfValuesThatAreNotNumbers) {
     EXPECT_EQ(BigNumber(NaN, 2).ToString(), "NaNm");
     EXPECT_EQ(BigNumber(Infinity, 1).ToString(), "Infinityk");
-    EXPECT_EQ(BigNumber(-Infinity).ToString(true), "-Infinity");
+    EXPECT_EQ(BigNumber(-Infinity).ToString(BigNumber::Decimals::Hidden), "-Infinity");
     EXPECT_EQ(BigNumber(-Infinity).ToInventoryItemString(), "-Infinity");
 }
 

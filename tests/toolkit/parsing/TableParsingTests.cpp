@@ -164,18 +164,19 @@ TEST(TableItem, SubRowsOfDottedColumns) {
 
 TEST(Table, ColumnsAndFirstCells) {
     Table table(OrderedDictionary<Cells>{{"N", {"3", "", "4"}}, {"blank", {"", "1"}}, {"none", {}}});
-    auto column = table.GetColumn<int>("n", true);
+    auto column = table.GetColumn<int>("n", Table::IgnoreEmpty::Yes);
     EXPECT_EQ(column.Key(), "n");
     EXPECT_EQ(column.Values(), (std::vector<int>{3, 4}));
     EXPECT_EQ(column.GetValuesWithFirstDefault(), (std::vector<int>{0, 3, 4}));
     EXPECT_EQ(column.GetValuesWithFirst(9), (std::vector<int>{9, 3, 4}));
-    EXPECT_THROW(table.GetColumn<int>("n", false), FormatException) << "the empty cell is converted";
-    EXPECT_EQ(table.GetColumn<std::string>("N", false).Values(), (std::vector<std::string>{"3", "", "4"}));
+    EXPECT_THROW(table.GetColumn<int>("n", Table::IgnoreEmpty::No), FormatException) << "the empty cell is converted";
+    EXPECT_EQ(table.GetColumn<std::string>("N", Table::IgnoreEmpty::No).Values(),
+              (std::vector<std::string>{"3", "", "4"}));
 
-    auto missing = table.TryGetColumn<int>("Missing", true);
+    auto missing = table.TryGetColumn<int>("Missing", Table::IgnoreEmpty::Yes);
     EXPECT_EQ(missing.Key(), "missing");
     EXPECT_TRUE(missing.Values().empty());
-    EXPECT_THROW(table.GetColumn<int>("missing", true), KeyNotFoundException);
+    EXPECT_THROW(table.GetColumn<int>("missing", Table::IgnoreEmpty::Yes), KeyNotFoundException);
 
     EXPECT_EQ(table.GetFirst<std::string>("blank"), "");
     EXPECT_THROW(table.GetFirst<int>("blank"), FormatException);

@@ -15,8 +15,8 @@
 #include "tests/toolkit/animations/AnimationTestSupport.h"
 #include "toolkit/animations/ActiveHandler.h"
 #include "toolkit/startup/BootstrapInitializer.h"
-#include "toolkit/startup/BootstrapLoadingBarPresenter.h"
 #include "toolkit/startup/LoadBootstrapScene.h"
+#include "toolkit/startup/Presentation/BootstrapLoadingBarPresenter.h"
 
 namespace Halvex::Bootstrapping {
 namespace {
@@ -35,7 +35,7 @@ public:
 protected:
     Platform::Tasks::Task<void> RunInternal(Platform::Tasks::CancellationToken token) override {
         if (!hang) return Platform::Tasks::CompletedTask();
-        return Platform::Tasks::WaitUntil([] { return false; }, Platform::Tasks::FramePhase::Update, token);
+        return Platform::Tasks::WaitUntil([] { return false; }, Platform::Engine::FramePhase::Update, token);
     }
 };
 

@@ -2,7 +2,8 @@
 
 namespace Halvex::Animations {
 
-// The standard easing curves over x in 0..1.
+// The standard easing curves over x in 0..1: the tweening layer's eases
+// (platform/tweening/Ease.h) under the names the animations use.
 class Easing {
 public:
     Easing() = delete;

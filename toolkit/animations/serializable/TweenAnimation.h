@@ -7,6 +7,23 @@
 #include "platform/tweening/Tween.h"
 #include "toolkit/animations/SerializableAnimation.h"
 
+// Serializable animations:
+// - Animations (`halvex_toolkit_animations_serializable`, `Halvex::Animations`):
+//   the kinds of `SerializableAnimation` that `ActiveHandler` plays. The fades,
+//   the slide and the pop-up share `TweenAnimation` (reset, start value, one
+//   tween in a sequence of its own, call back on the routine step after the
+//   sequence ended, completed or killed). Scene targets are `Handle`s wired by
+//   the scene builder; data files author only the tuning, inline by kind
+//   (`RegisterSerializableAnimationKinds`, also the "PopUpAnimationConfig"
+//   asset). The pop-up's curve is both its scale ends and its ease, so an
+//   authored curve runs from 0 to 1 over time 0 to 1 (overshoot in between).
+// - `PlayLegacyAnimation` plays an `AnimationClip` by name on the engine's
+//   `LegacyAnimation`.
+// - `CompositeAnimation` steps copies of its children's routines by hand
+//   (`Routine::MoveNext`) and ignores what they yield; null children count as
+//   done. `TogglePlayLoopingAnimation` starts nothing on an inactive object
+//   (the disable's value would only make the engine log a refused start).
+
 namespace Halvex::Animations {
 
 // What the tween kinds share: a play resets, sets the start value, runs one

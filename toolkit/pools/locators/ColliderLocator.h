@@ -14,6 +14,12 @@
 #include "platform/runtime/Exceptions.h"
 #include "toolkit/pools/locators/IColliderLocator.h"
 
+// Collider locators:
+// - Collider locators (`halvex_toolkit_pools_locators`,
+//   `Halvex::ColliderLocators`): header-only `ColliderLocator<T>` (abstract
+//   `LayerMask()`); queries return `LocatedValues<T>`, a lazy view over the
+//   locator's reused buffer, valid until the next query of that buffer.
+
 namespace Halvex::ColliderLocators {
 
 // Maps colliders to game values and answers spatial queries with them. A

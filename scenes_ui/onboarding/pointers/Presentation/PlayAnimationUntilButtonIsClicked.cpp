@@ -7,8 +7,8 @@
 namespace Halvex::Onboarding::Presentation {
 
 void PlayAnimationUntilButtonIsClicked::Reset() {
-    button = GetComponentInChildren<Platform::Engine::Button>(true);
-    animation = GetComponentInChildren<Platform::Engine::LegacyAnimation>(true);
+    button = GetComponentInChildren<Platform::Engine::Button>(Platform::Engine::IncludeInactive::Yes);
+    animation = GetComponentInChildren<Platform::Engine::LegacyAnimation>(Platform::Engine::IncludeInactive::Yes);
 }
 
 void PlayAnimationUntilButtonIsClicked::OnEnable() {

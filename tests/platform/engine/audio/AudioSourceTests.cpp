@@ -125,7 +125,7 @@ TEST_F(AudioSourceTest, AReplacedBackEndRaisesTheConfigurationEventAndKeepsTheSo
     source.Play();
 
     audio.SetBackend(std::make_unique<NullAudioBackend>());
-    audio.NotifyConfigurationChanged(false);
+    audio.NotifyConfigurationChanged(AudioSystem::Device::Same);
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
     EXPECT_TRUE(source.IsPlaying());
     EXPECT_EQ(audio.Backend().Name(), "null");

@@ -193,7 +193,7 @@ TEST_F(SceneSystemTest, ABuilderThatThrowsLeavesNothingBehind) {
 TEST_F(SceneSystemTest, ComponentLookupCoversInactiveObjectsRootByRootDepthFirst) {
     Handle<Marker> expected;
     scenes.RegisterScene("s_Lookup", [&](SceneBuilder& builder) {
-        GameObject& first = builder.CreateRoot("first", false);
+        GameObject& first = builder.CreateRoot("first", StartsActive::No);
         GameObject& hidden = first.CreateChild("hidden");
         hidden.SetActive(false);
         expected = Handle<Marker>(hidden.AddComponent<Marker>());
@@ -217,7 +217,7 @@ TEST_F(SceneSystemTest, TemplatesBuildInactiveThenTakeTheirOwnActiveState) {
         wired.partner = Handle<GameObject>(icon);
     });
     scenes.RegisterTemplate(
-        "Dormant", [](GameObject& root) { root.AddComponent<Marker>(); }, false);
+        "Dormant", [](GameObject& root) { root.AddComponent<Marker>(); }, StartsActive::No);
     EXPECT_THROW(scenes.RegisterTemplate("Cell", {}), Runtime::ArgumentException);
     EXPECT_THROW(scenes.Instantiate("Nothing"), Runtime::KeyNotFoundException);
 

@@ -175,9 +175,9 @@ TEST_F(PointerRoutingTest, DragEventsGoToTheDragHandlerInOrder) {
 TEST_F(PointerRoutingTest, StatesFollowThePointerAndReachTheTransitionHook) {
     struct Recording : Button {
         std::vector<SelectionState>* states = nullptr;
-        void DoStateTransition(SelectionState state, bool instant) override {
+        void DoStateTransition(SelectionState state, StateTransition transition) override {
             if (states != nullptr) states->push_back(state);
-            Button::DoStateTransition(state, instant);
+            Button::DoStateTransition(state, transition);
         }
     };
     std::vector<SelectionState> states;

@@ -59,7 +59,7 @@ TEST_F(RectTransformTest, SettingTheWorldPositionKeepsItAcrossReparenting) {
     RectTransform& a = AddRect("A", 10, 10, 20, 20);
     RectTransform& b = AddRect("B", 100, 200, 20, 20);
     Step();
-    a.SetParent(&b, true);
+    a.SetParent(&b, Platform::Engine::WorldPositionStays::Yes);
     EXPECT_EQ(a.Position(), (Vector3{10, 10, 0}));
     a.SetPosition({60, 70, 0});
     EXPECT_EQ(a.Position(), (Vector3{60, 70, 0}));

@@ -38,17 +38,18 @@ TEST(RichTextTest, TagsAreReadAndUnknownOnesShownAsText) {
     };
     for (const Case& c : cases) {
         RichText parsed;
-        parsed.Parse(c.text, true, 36);
+        parsed.Parse(c.text, {.fontSize = 36});
         EXPECT_EQ(Characters(parsed), c.shown) << c.text;
     }
     RichText plain;
-    plain.Parse("<b>x</b>", false, 36);
+    plain.Parse("<b>x</b>", {.fontSize = 36, .richText = false});
     EXPECT_EQ(Characters(plain), U"<b>x</b>");
 }
 
 TEST(RichTextTest, StylesApplyToTheirSpanOnly) {
     RichText parsed;
-    parsed.Parse("<mspace=0.56em>12</mspace>3<color=#00FF0080>g</color><size=50%>s</size><sprite name=coin>", true, 40);
+    parsed.Parse("<mspace=0.56em>12</mspace>3<color=#00FF0080>g</color><size=50%>s</size><sprite name=coin>",
+                 {.fontSize = 40});
     ASSERT_EQ(parsed.items.size(), 6u);
     EXPECT_FLOAT_EQ(parsed.items[0].monospace, 0.56f);
     EXPECT_TRUE(parsed.items[0].monospaceInEm);
@@ -63,12 +64,12 @@ TEST(RichTextTest, StylesApplyToTheirSpanOnly) {
 
 TEST(RichTextTest, ABoldLabelIsBoldUntilATagEndsIt) {
     RichText parsed;
-    parsed.Parse("a</b>b<b>c", true, 40, true);
+    parsed.Parse("a</b>b<b>c", {.fontSize = 40, .bold = true});
     ASSERT_EQ(parsed.items.size(), 3u);
     EXPECT_TRUE(parsed.items[0].bold);
     EXPECT_FALSE(parsed.items[1].bold);
     EXPECT_TRUE(parsed.items[2].bold);
-    parsed.Parse("plain", false, 40, true);
+    parsed.Parse("plain", {.fontSize = 40, .bold = true, .richText = false});
     EXPECT_TRUE(parsed.items[0].bold);
 }
 

@@ -25,6 +25,8 @@
 
 namespace {
 
+using Halvex::Onboarding::OtherInput;
+
 using Halvex::Onboarding::AddOnboardingPointer;
 using Halvex::Onboarding::OnboardingPointerAnchorPtr;
 using Halvex::Onboarding::OnboardingPointerController;
@@ -56,17 +58,18 @@ TEST(OnboardingPointerController, AddsRemovesAndReusesPointers) {
         [&](const auto& removed) { events.push_back("remove " + removed.Value->Text()); });
 
     const std::vector<std::string> arguments{"rock"};
-    controller.AddPointer(anchor, 90, {1, 2}, "Dig the {0}", true, arguments);
+    controller.AddPointer(anchor, 90, {1, 2}, "Dig the {0}", OtherInput::Blocked, arguments);
     auto first = controller.ActivePointers()[anchor];
     EXPECT_EQ(first->Text(), "Dig the rock");
     EXPECT_EQ(first->AngleFromAnchor(), 90);
     EXPECT_EQ(first->OffsetFromAnchor(), (Vector2{1, 2}));
     EXPECT_TRUE(first->BlockOtherInput());
-    EXPECT_THROW(controller.AddPointer(anchor, 0, {}, "again", false), Platform::Runtime::ArgumentException);
+    EXPECT_THROW(controller.AddPointer(anchor, 0, {}, "again", OtherInput::Passes),
+                 Platform::Runtime::ArgumentException);
 
     controller.RemovePointer(anchor);
     EXPECT_THROW(controller.RemovePointer(anchor), Platform::Runtime::KeyNotFoundException);
-    controller.AddPointer(anchor, 0, {}, "Tap {0}", false);  // no arguments: taken as it is
+    controller.AddPointer(anchor, 0, {}, "Tap {0}", OtherInput::Passes);  // no arguments: taken as it is
     EXPECT_EQ(controller.ActivePointers()[anchor], first);
     EXPECT_EQ(first->Text(), "Tap {0}");
     EXPECT_EQ(events, (std::vector<std::string>{"add Dig the rock", "remove Dig the rock", "add Tap {0}"}));
@@ -175,7 +178,7 @@ TEST_F(PresenterFixture, PlacesTheViewOutsideTheAnchorInTheGivenDirection) {
     EXPECT_FALSE(views[0].Transform->GetGameObject().ActiveSelf());
     EXPECT_FALSE(blocker->raycastTarget);
 
-    controller->AddPointer(AnchorOf(target), 0, {}, "Dig here", false);
+    controller->AddPointer(AnchorOf(target), 0, {}, "Dig here", OtherInput::Passes);
     EXPECT_EQ(presenter->FreeViewCount(), 1u);
     ASSERT_TRUE(FirstView().Transform->GetGameObject().ActiveSelf());
     // The anchor's centre is 40 left of the parent's origin; the view's
@@ -188,7 +191,7 @@ TEST_F(PresenterFixture, PlacesTheViewOutsideTheAnchorInTheGivenDirection) {
 
 TEST_F(PresenterFixture, KeepsTheViewInsideItsParentAndShiftsTheArrow) {
     target->SetAnchoredPosition({110, 180});  // centre 60 right of the parent's origin
-    controller->AddPointer(AnchorOf(target), 0, {0, 5}, "", false);
+    controller->AddPointer(AnchorOf(target), 0, {0, 5}, "", OtherInput::Passes);
     // Wanted 140; the parent's half width less the view's is 70.
     EXPECT_EQ(LocalOf(FirstView().Transform), (Vector2{70, 5}));
     EXPECT_EQ(LocalOf(FirstView().PointerTransform), (Vector2{40, 0}));
@@ -196,7 +199,7 @@ TEST_F(PresenterFixture, KeepsTheViewInsideItsParentAndShiftsTheArrow) {
     // Straight up, then followed every frame.
     controller->RemovePointer(controller->ActivePointers().Keys()[0]);
     auto anchor = AnchorOf(target);
-    controller->AddPointer(anchor, 90, {}, "", false);
+    controller->AddPointer(anchor, 90, {}, "", OtherInput::Passes);
     target->SetAnchoredPosition({50, 180});
     Step();
     const Vector2 placed = LocalOf(FirstView().Transform);
@@ -207,7 +210,7 @@ TEST_F(PresenterFixture, KeepsTheViewInsideItsParentAndShiftsTheArrow) {
 
 TEST_F(PresenterFixture, AnAnchorWithoutATransformKeepsItsViewHidden) {
     auto anchor = AnchorOf(nullptr);
-    controller->AddPointer(anchor, 0, {}, "", true);
+    controller->AddPointer(anchor, 0, {}, "", OtherInput::Blocked);
     EXPECT_FALSE(FirstView().Transform->GetGameObject().ActiveSelf());
     EXPECT_FALSE(blocker->raycastTarget);
     anchor->SetValue(Handle<Transform>(target));
@@ -220,14 +223,14 @@ TEST_F(PresenterFixture, AnAnchorWithoutATransformKeepsItsViewHidden) {
 
 TEST_F(PresenterFixture, ABlockingPointerStopsOtherTouchesButPassesClicksOnItsAnchor) {
     auto anchor = AnchorOf(target);
-    controller->AddPointer(anchor, 0, {}, "", false);
+    controller->AddPointer(anchor, 0, {}, "", OtherInput::Passes);
     Step();
     EXPECT_FALSE(blocker->raycastTarget);
     Click({10, 10});
     EXPECT_EQ(cornerClicks, 1);
 
     controller->RemovePointer(anchor);
-    controller->AddPointer(anchor, 0, {}, "", true);
+    controller->AddPointer(anchor, 0, {}, "", OtherInput::Blocked);
     EXPECT_TRUE(blocker->raycastTarget);
     Step();
     Click({10, 10});
@@ -242,7 +245,7 @@ TEST_F(PresenterFixture, ABlockingPointerStopsOtherTouchesButPassesClicksOnItsAn
 }
 
 TEST_F(PresenterFixture, DisablingGivesEveryViewBackAndEnablingShowsThePointersAgain) {
-    controller->AddPointer(AnchorOf(target), 0, {}, "", true);
+    controller->AddPointer(AnchorOf(target), 0, {}, "", OtherInput::Blocked);
     presenter->SetEnabled(false);
     EXPECT_EQ(presenter->FreeViewCount(), 2u);
     EXPECT_FALSE(blocker->raycastTarget);
@@ -252,15 +255,15 @@ TEST_F(PresenterFixture, DisablingGivesEveryViewBackAndEnablingShowsThePointersA
 }
 
 TEST_F(PresenterFixture, MorePointersThanViewsFailsTheAdd) {
-    controller->AddPointer(AnchorOf(target), 0, {}, "", false);
-    controller->AddPointer(AnchorOf(target), 0, {}, "", false);
-    EXPECT_THROW(controller->AddPointer(AnchorOf(target), 0, {}, "", false),
+    controller->AddPointer(AnchorOf(target), 0, {}, "", OtherInput::Passes);
+    controller->AddPointer(AnchorOf(target), 0, {}, "", OtherInput::Passes);
+    EXPECT_THROW(controller->AddPointer(AnchorOf(target), 0, {}, "", OtherInput::Passes),
                  Platform::Runtime::InvalidOperationException);
 }
 
 TEST_F(PresenterFixture, APerspectiveCameraEndsThePlacementWithAnError) {
     camera->orthographic = false;
-    controller->AddPointer(AnchorOf(target), 0, {}, "", false);
+    controller->AddPointer(AnchorOf(target), 0, {}, "", OtherInput::Passes);
     Step();
     Step();
     ASSERT_EQ(log->Count(LogLevel::Exception), 1u);

@@ -44,12 +44,12 @@ struct AnalyticsTest : Testing::NavigationFixture, ::testing::Test {
         PageSceneController::PageList list;
         for (const char* name : {"s_E", "s_A"}) {
             scene[name] = MakeScene(name, pages->GetIsSceneLoaded(name));
-            list.emplace_back(scene[name], PageSceneController::PageSettings(true));
+            list.emplace_back(scene[name], PageSceneController::PageSettings{.CanBeClosedWithBackGesture = true});
         }
         PopUpSceneController::PopUpList popUpList;
         for (const char* name : {"s_P", "s_Q"}) {
             scene[name] = MakeScene(name, popUps->GetIsSceneLoaded(name));
-            popUpList.emplace_back(scene[name], PopUpSceneController::PopUpSettings());
+            popUpList.emplace_back(scene[name], PopUpSceneController::PopUpSettings{});
         }
         popUps->SetUp({}, popUpList);
         pages->SetUp(list, manager, scene["s_E"]);

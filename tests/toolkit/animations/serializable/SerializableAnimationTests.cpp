@@ -199,10 +199,10 @@ TEST_F(AnimationTest, CompositeAsAHideAnimationDeactivatesWhenItCompletes) {
     auto composite = std::make_shared<CompositeAnimation>();
     composite->animations = {fadeOut};
     handler.hideAnimation = composite;
-    handler.SetActive(true, true, {});
+    handler.SetActive(true, Halvex::ActiveAnimations::ActiveTransition::Skip, {});
     Frames(1);
     bool hidden = false;
-    handler.SetActive(false, false, [&] { hidden = true; });
+    handler.SetActive(false, Halvex::ActiveAnimations::ActiveTransition::Animate, [&] { hidden = true; });
     Frames(1);
     EXPECT_FALSE(hidden);
     Frames(1);

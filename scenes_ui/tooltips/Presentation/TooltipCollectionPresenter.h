@@ -5,7 +5,7 @@
 #include "core/reactive_assets/ReactiveAssetReferenceComponent.h"
 #include "platform/engine/Handle.h"
 #include "scenes_ui/tooltips/ITooltipController.h"
-#include "scenes_ui/tooltips/TooltipPresenter.h"
+#include "scenes_ui/tooltips/Presentation/TooltipPresenter.h"
 
 namespace Halvex::Tooltips::Presentation {
 

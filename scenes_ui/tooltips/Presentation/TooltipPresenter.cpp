@@ -1,4 +1,4 @@
-#include "scenes_ui/tooltips/TooltipPresenter.h"
+#include "scenes_ui/tooltips/Presentation/TooltipPresenter.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "scenes_ui/overlay_text/OverlayTextListPresenter.h"
+#include "scenes_ui/overlay_text/Presentation/OverlayTextListPresenter.h"
 
 #include "platform/engine/GameObject.h"
 
@@ -6,7 +6,7 @@ namespace Halvex::OverlayText::Presentation {
 
 void OverlayTextListPresenter::Awake() {
     wait = Platform::Engine::WaitForSeconds{activeDurationInSeconds};
-    for (auto& handler : activeHandlers) handler->SetActive(false, true, {});
+    for (auto& handler : activeHandlers) handler->SetActive(false, ActiveAnimations::ActiveTransition::Skip, {});
 }
 
 void OverlayTextListPresenter::OnTextAdded(const IOverlayTextController::OverlayTextSignal& textSignal) {
@@ -14,10 +14,10 @@ void OverlayTextListPresenter::OnTextAdded(const IOverlayTextController::Overlay
     ActiveAnimations::ActiveHandler& handler = *activeHandlers.at(index);
     UI::TextView& view = *textViews.at(index);
 
-    handler.SetActive(false, true, {});
+    handler.SetActive(false, ActiveAnimations::ActiveTransition::Skip, {});
     view.Set(textSignal.Text);
     view.SetColor(textSignal.TextColor);
-    handler.SetActive(true, false, {});
+    handler.SetActive(true, ActiveAnimations::ActiveTransition::Animate, {});
     handler.GetGameObject().SetAsLastSibling();
 
     auto running = routineByIndex.find(index);
@@ -29,7 +29,7 @@ void OverlayTextListPresenter::OnTextAdded(const IOverlayTextController::Overlay
 
 Platform::Engine::Routine OverlayTextListPresenter::HideAfterWait(std::size_t index) {
     co_yield wait;
-    activeHandlers.at(index)->SetActive(false, false, {});
+    activeHandlers.at(index)->SetActive(false, ActiveAnimations::ActiveTransition::Animate, {});
 }
 
 }  // namespace Halvex::OverlayText::Presentation

@@ -1,4 +1,4 @@
-#include "scenes_ui/overlay_text/OverlayTextPresenter.h"
+#include "scenes_ui/overlay_text/Presentation/OverlayTextPresenter.h"
 
 #include "platform/runtime/Exceptions.h"
 

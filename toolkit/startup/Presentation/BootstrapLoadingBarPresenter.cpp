@@ -1,4 +1,4 @@
-#include "toolkit/startup/BootstrapLoadingBarPresenter.h"
+#include "toolkit/startup/Presentation/BootstrapLoadingBarPresenter.h"
 
 #include "platform/runtime/Exceptions.h"
 

@@ -7,7 +7,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
-#include "scenes_ui/overlay_text/OverlayTextPresenter.h"
+#include "scenes_ui/overlay_text/Presentation/OverlayTextPresenter.h"
 #include "scenes_ui/ui/TextView.h"
 #include "toolkit/animations/ActiveHandler.h"
 

@@ -1,4 +1,4 @@
-#include "scenes_ui/tooltips/TooltipCollectionPresenter.h"
+#include "scenes_ui/tooltips/Presentation/TooltipCollectionPresenter.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/runtime/Exceptions.h"
