@@ -92,12 +92,11 @@ void GameSaveDataController::Initialize() {
     state->hasCloudSaveBeenLoaded = false;
     state->isCloudSaveUnreadable = false;
     state->isDisposed = false;
-    state->lifetime = Platform::Tasks::CancellationTokenSource();
     state->lastSaveThisSession = state->timeProvider->GetNowUTC();
     SubscribeToChanges(state);
     SaveToDisk().Forget();
-    LoadAndApplyCloudSave(state).Forget();
-    SaveToCloudAfterDelay(state).Forget();
+    state->scope.Run(LoadAndApplyCloudSave(state));
+    StartCloudTimer(state);
 }
 
 void GameSaveDataController::Dispose() {
@@ -105,7 +104,8 @@ void GameSaveDataController::Dispose() {
     state->isDisposed = true;
     state->disposables.Clear();
     if (state->saveToCloudCts) state->saveToCloudCts->Cancel();
-    state->lifetime.Cancel();
+    // Also lets go of the routines it holds, which hold the state.
+    state->scope.Dispose();
 }
 
 void GameSaveDataController::SubscribeToChanges(const StatePtr& state) {
@@ -216,16 +216,19 @@ Task<void> GameSaveDataController::SaveToCloudWith(StatePtr state, std::shared_p
             CloudSaveReference(userId).SetRawJsonValueAsync(SaveJson::GameSaveDataToJsonText(*record)).Forget();
         }
     }
-    SaveToCloudAfterDelay(state).Forget();
+    StartCloudTimer(state);
 }
 
-Task<void> GameSaveDataController::SaveToCloudAfterDelay(StatePtr state) {
-    if (state->isDisposed) co_return;
+void GameSaveDataController::StartCloudTimer(const StatePtr& state) {
+    if (state->isDisposed) return;
     if (state->saveToCloudCts) state->saveToCloudCts->Cancel();
-    state->saveToCloudCts.emplace();
-    const Platform::Tasks::CancellationToken token = state->saveToCloudCts->Token();
+    state->saveToCloudCts = Platform::Tasks::CancellationTokenSource::CreateLinkedTokenSource({state->scope.Token()});
+    state->scope.Run(SaveToCloudAfterDelay(state, state->saveToCloudCts->Token()));
+}
+
+Task<void> GameSaveDataController::SaveToCloudAfterDelay(StatePtr state, Platform::Tasks::CancellationToken token) {
     // A cancelled wait ends this routine as cancelled, which stays quiet.
-    Task<void> interval = Platform::Tasks::Delay(CloudSaveInterval, false, FramePhase::Update, token);
+    Task<void> interval = Platform::Tasks::Delay(CloudSaveInterval, token);
     co_await interval;
     Task<void> upload = SaveToCloudWith(state, state->gameSaveData);
     co_await upload;
@@ -237,7 +240,7 @@ Task<void> GameSaveDataController::LoadAndApplyCloudSave(StatePtr state) {
     // Awaited tasks are named first: GCC 12 destroys a lambda temporary of a
     // co_await expression twice.
     Task<void> signedIn = Platform::Tasks::WaitUntil([signIn] { return signIn->IsSignedIn()->Value(); },
-                                                     FramePhase::Update, state->lifetime.Token());
+                                                     FramePhase::Update, state->scope.Token());
     co_await signedIn;
 
     const std::string userId = signIn->FirebaseUserId()->Value();
@@ -268,8 +271,9 @@ Task<void> GameSaveDataController::LoadAndApplyCloudSave(StatePtr state) {
         co_await upload;
         co_return;
     }
-    Task<void> overwrite = OverwriteLocalSaveData(state, std::move(cloudSaveData));
-    co_await overwrite;
+    // It restarts the game, which disposes this controller: it runs on its
+    // own and holds the state itself.
+    OverwriteLocalSaveData(state, std::move(cloudSaveData)).Forget();
 }
 
 Task<void> GameSaveDataController::OverwriteLocalSaveData(StatePtr state, std::shared_ptr<Record> cloudSaveData) {

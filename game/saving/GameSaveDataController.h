@@ -19,6 +19,7 @@
 #include "platform/runtime/TimeSpan.h"
 #include "platform/tasks/CancellationTokenSource.h"
 #include "platform/tasks/TaskCompletionSource.h"
+#include "platform/tasks/TaskScope.h"
 
 namespace Halvex::Cragwight::Saving {
 
@@ -114,8 +115,6 @@ private:
             std::make_shared<Platform::Reactive::Subject<bool>>();
         Platform::Runtime::DateTimeOffset lastSaveThisSession;
         std::optional<Platform::Tasks::CancellationTokenSource> saveToCloudCts;
-        // Ends the waits of the cloud routines when the controller goes.
-        Platform::Tasks::CancellationTokenSource lifetime;
         // The completion of the write due at the end of this frame.
         std::optional<Platform::Tasks::TaskCompletionSource<void>> diskWrite;
         bool isSavingToDiskThisFrame = false;
@@ -123,6 +122,8 @@ private:
         bool hasCloudSaveBeenLoaded = false;
         bool isCloudSaveUnreadable = false;
         bool isDisposed = false;
+        // The cloud comparison and the upload timer; Dispose ends them.
+        Platform::Tasks::TaskScope scope;
     };
     using StatePtr = std::shared_ptr<State>;
 
@@ -133,7 +134,8 @@ private:
     static Platform::Tasks::Task<void> WriteAtEndOfFrame(StatePtr state);
     static Platform::Tasks::Task<void> SaveToCloudWith(
         StatePtr state, std::shared_ptr<::Halvex::Cragwight::Saving::GameSaveData> record);
-    static Platform::Tasks::Task<void> SaveToCloudAfterDelay(StatePtr state);
+    static void StartCloudTimer(const StatePtr& state);
+    static Platform::Tasks::Task<void> SaveToCloudAfterDelay(StatePtr state, Platform::Tasks::CancellationToken token);
     static Platform::Tasks::Task<void> LoadAndApplyCloudSave(StatePtr state);
     static Platform::Tasks::Task<void> OverwriteLocalSaveData(
         StatePtr state, std::shared_ptr<::Halvex::Cragwight::Saving::GameSaveData> cloudSaveData);

@@ -43,7 +43,7 @@ DailyLoginRewardsController::DailyLoginRewardsController(
 }
 
 DailyLoginRewardsController::~DailyLoginRewardsController() {
-    if (state->cts) state->cts->Cancel();
+    state->countDown.Dispose();
 }
 
 void DailyLoginRewardsController::ClampSavedIndex(std::int32_t& index) {
@@ -59,29 +59,28 @@ void DailyLoginRewardsController::State::MakeClaimable() {
     isClaimable->SetValue(true);
 }
 
+void DailyLoginRewardsController::State::StartCountDown(const std::shared_ptr<State>& self) {
+    countDown.Run(CountDown(self, countDown.Token()));
+}
+
 void DailyLoginRewardsController::Initialize() {
-    if (state->cts) state->cts->Cancel();
-    state->cts.emplace();
+    state->countDown.CancelAll();
     if (!state->timeProvider->IsOtherDayInPast(state->lastClaimedDate)) {
-        StartCountDown(state, state->cts->Token()).Forget();
+        state->StartCountDown(state);
     } else {
         state->MakeClaimable();
     }
 }
 
 void DailyLoginRewardsController::Dispose() {
-    if (state->cts) {
-        state->cts->Cancel();
-        state->cts->Dispose();
-        state->cts.reset();
-    }
+    state->countDown.CancelAll();
 }
 
-Platform::Tasks::Task<void> DailyLoginRewardsController::StartCountDown(std::shared_ptr<State> state,
-                                                                        Platform::Tasks::CancellationToken token) {
-    // A cancelled wait ends this task as cancelled, which a forgotten task
-    // keeps quiet.
-    co_await state->timeProvider->WaitUntilNextDay(token);
+Platform::Tasks::Task<void> DailyLoginRewardsController::CountDown(std::shared_ptr<State> state,
+                                                                   Platform::Tasks::CancellationToken token) {
+    // A cancelled wait ends this task as cancelled, which stays quiet.
+    Platform::Tasks::Task<void> nextDay = state->timeProvider->WaitUntilNextDay(token);
+    co_await nextDay;
     state->MakeClaimable();
 }
 
@@ -124,7 +123,7 @@ Platform::Tasks::Task<void> DailyLoginRewardsController::Claim(std::shared_ptr<S
     state->isClaimable->SetValue(false);
     state->currentRewardIndex->SetValue(state->currentRewardIndex->Value() + 1);
 
-    if (state->cts) StartCountDown(state, state->cts->Token()).Forget();
+    state->StartCountDown(state);
 }
 
 }  // namespace Halvex::DailyLoginRewards

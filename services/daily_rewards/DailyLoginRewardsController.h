@@ -12,7 +12,7 @@
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
 #include "platform/runtime/IDisposable.h"
-#include "platform/tasks/CancellationTokenSource.h"
+#include "platform/tasks/TaskScope.h"
 #include "services/daily_rewards/DailyLoginRewardsConfig.h"
 #include "services/daily_rewards/IDailyLoginRewardsController.h"
 
@@ -23,8 +23,9 @@ namespace Halvex::DailyLoginRewards {
 // on an earlier local day makes it due at once) and, while the game runs,
 // by a count-down to the next local midnight after each claim.
 //
-// The count-down and a claim waiting for its pop-up hold the controller's
-// state, not the controller, so either may outlive it harmlessly.
+// A claim waiting for its pop-up holds the controller's state, not the
+// controller, so it may outlive it harmlessly; the count-down ends with the
+// controller.
 class DailyLoginRewardsController final : public IDailyLoginRewardsController,
                                           public virtual IInitializable,
                                           public virtual Platform::Runtime::IDisposable {
@@ -71,18 +72,21 @@ private:
             std::make_shared<Platform::Reactive::Subject<DailyReward>>();
         std::shared_ptr<Platform::Reactive::ReactiveProperty<bool>> isClaimable =
             std::make_shared<Platform::Reactive::ReactiveProperty<bool>>(false);
-        std::optional<Platform::Tasks::CancellationTokenSource> cts;
         Platform::Runtime::DateTimeOffset lastClaimedDate;
         // A claim is waiting for its pop-up: a second one must not grant the
         // same day again.
         bool isClaiming = false;
+        // The count-down to the next midnight (it holds the state, so the
+        // controller's destructor ends it for good).
+        Platform::Tasks::TaskScope countDown;
 
         void MakeClaimable();
+        void StartCountDown(const std::shared_ptr<State>& self);
     };
 
     static Platform::Tasks::Task<void> Claim(std::shared_ptr<State> state);
-    static Platform::Tasks::Task<void> StartCountDown(std::shared_ptr<State> state,
-                                                      Platform::Tasks::CancellationToken token);
+    static Platform::Tasks::Task<void> CountDown(std::shared_ptr<State> state,
+                                                 Platform::Tasks::CancellationToken token);
     static void ClampSavedIndex(std::int32_t& index);
 
     std::shared_ptr<State> state = std::make_shared<State>();

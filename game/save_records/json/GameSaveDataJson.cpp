@@ -6,6 +6,7 @@
 #include "game/save_records/json/DateTimeOffsetJson.h"
 #include "game/save_records/json/PackedBigNumberJson.h"
 #include "game/save_records/json/SlotOrderedDictionaryJson.h"
+#include "platform/serialization/JsonText.h"
 
 namespace Halvex::Cragwight::Saving::SaveJson {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/serialization/JsonText.h"
+
 namespace Halvex::Cragwight::Saving::SaveJson {
 
 Json WritePackedBigNumber(const BigNumbers::PackedBigNumber& value) {

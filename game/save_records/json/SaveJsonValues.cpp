@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/Exceptions.h"
+#include "platform/serialization/JsonText.h"
 
 namespace Halvex::Cragwight::Saving::SaveJson {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/serialization/JsonText.h"
+#include "platform/serialization/JsonFwd.h"
 
 namespace Halvex::Cragwight::Saving::SaveJson {
 

@@ -6,6 +6,7 @@
 
 #include "game/save_records/json/SaveJsonValues.h"
 #include "platform/collections/SlotOrderedDictionary.h"
+#include "platform/serialization/JsonText.h"
 
 namespace Halvex::Cragwight::Saving::SaveJson {
 

@@ -7,6 +7,7 @@
 #include "game/save_records/json/GameSaveDataJson.h"
 #include "platform/engine/scenes/SceneSystem.h"
 #include "platform/sdk/database/RealtimeDatabase.h"
+#include "platform/serialization/JsonText.h"
 #include "tests/core/bootstrapping/BootstrappingTestSupport.h"
 #include "tests/game/saving/SaveTestSupport.h"
 
