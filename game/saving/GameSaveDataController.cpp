@@ -307,8 +307,11 @@ Task<void> GameSaveDataController::OverwriteLocalSaveData(StatePtr state, std::s
         co_await upload;
     }
 
-    const std::shared_ptr<Bootstrapping::BootstrapRunner> runner = state->bootstrapRunner;
-    if (!runner) co_return;
+    const std::shared_ptr<Bootstrapping::BootstrapRunner> runner = state->bootstrapRunner.lock();
+    if (!runner) {
+        LogWarning("The cloud save replaced the local save, but there is no start-up to restart");
+        co_return;
+    }
     Task<void> bootstrapped = Platform::Tasks::WaitUntil([runner] { return runner->IsBootstrapped()->Value(); });
     co_await bootstrapped;
     Platform::Engine::SceneSystem& scenes = Platform::Engine::SceneSystem::Of(*Platform::Engine::Engine::Current());

@@ -109,7 +109,8 @@ private:
         std::vector<std::shared_ptr<::Halvex::Saving::ISaveDataController>> saveDataControllers;
         std::shared_ptr<const TimeProviders::ITimeProvider> timeProvider;
         std::shared_ptr<SignIn::ISignInService> signInService;
-        std::shared_ptr<Bootstrapping::BootstrapRunner> bootstrapRunner;
+        // Weak: the runner's container holds this controller.
+        std::weak_ptr<Bootstrapping::BootstrapRunner> bootstrapRunner;
         Platform::Reactive::CompositeDisposable disposables;
         std::shared_ptr<Platform::Reactive::Subject<bool>> onOverwriteLocalSaveData =
             std::make_shared<Platform::Reactive::Subject<bool>>();
