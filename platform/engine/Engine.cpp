@@ -79,6 +79,7 @@ void Engine::Step(float deltaSeconds) {
 
     stage = Stage::Input;
     RunHook(inputHook);
+    mainThread->Drain(log);
 
     stage = Stage::Update;
     RunStarts();

@@ -17,6 +17,7 @@
 #include "platform/engine/FrameWaiter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/MainThreadQueue.h"
 #include "platform/engine/UpdateStream.h"
 #include "platform/reactive/IObservable.h"
 #include "platform/runtime/IDisposable.h"
@@ -31,7 +32,8 @@ struct EngineSettings {
 // The engine: it owns the frame loop, the clocks, the log, the scene tree and
 // the queues of work waiting for a phase. Step(delta) runs one frame:
 //   1. the clocks advance (frame count, scaled and unscaled delta and time);
-//   2. the input hook;
+//   2. the input hook, then the work other threads posted to the main
+//      thread (MainThread());
 //   3. update phase: Start of the components due to start, then Update of
 //      every started enabled component (in the order they were enabled), then
 //      the per-frame update stream, then the update queue (task continuations,
@@ -76,6 +78,10 @@ public:
 
     // One value per frame in the update phase; see UpdateStream.
     Reactive::IObservable<Runtime::Unit>& EveryUpdate() { return updateStream; }
+
+    // Where other threads hand work to the main thread; drained once per
+    // frame after the input hook. Shared, so a thread may keep it.
+    const std::shared_ptr<MainThreadQueue>& MainThread() const { return mainThread; }
 
     // Input and rendering belong to the back ends (headless or desktop); the
     // engine calls them at the start and the end of each frame. Errors they
@@ -173,6 +179,7 @@ private:
     EngineTime time;
     EngineLog log;
     UpdateStream updateStream;
+    std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
     Stage stage = Stage::BetweenFrames;
     PhaseQueue queues[FramePhaseCount];
     std::function<void()> inputHook;

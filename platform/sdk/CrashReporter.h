@@ -49,6 +49,10 @@ public:
     void Log(std::string line);
     void RecordException(std::exception_ptr error);
 
+    // The player the reports belong to; kept in memory only.
+    void SetUserId(std::string value) { userId = std::move(value); }
+    const std::string& UserId() const { return userId; }
+
     const std::vector<std::string>& LogLines() const { return logLines; }
     const std::vector<CrashReport>& Reports() const { return reports; }
 
@@ -61,6 +65,7 @@ private:
     std::vector<std::string> logLines;
     std::vector<CrashReport> reports;
     std::optional<std::filesystem::path> outputPath;
+    std::string userId;
     bool writeFailed = false;
 };
 

@@ -295,4 +295,20 @@ void FileSystem::WriteAllText(const std::filesystem::path& path, std::string_vie
     WriteAllBytes(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
+void FileSystem::AppendAllText(const std::filesystem::path& path, std::string_view text) const {
+    if (path.empty() || !path.has_filename())
+        throw IOException("Could not append to " + Quoted(path) + ": not a file path");
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    if (file.Get() < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            throw IOException("Could not append to " + Quoted(path) + ": the folder " + Quoted(path.parent_path()) +
+                              " does not exist");
+        }
+        ThrowIo("Could not append to", path, error);
+    }
+    WriteFully(file.Get(), reinterpret_cast<const std::uint8_t*>(text.data()), text.size(), path);
+    if (const int error = file.Close(); error != 0) ThrowIo("Could not append to", path, error);
+}
+
 }  // namespace Platform::Engine

@@ -23,6 +23,11 @@ namespace Platform::Engine {
 // full disk or any failure on the way leaves the old file as it was, and the
 // temporary file is removed; one that a killed process left behind is removed
 // by the next write of the same target. Failures are IOException.
+//
+// Appends (logs of lines) add to the end of a file, creating it if needed:
+// each call is one write of the whole text to a file opened for appending,
+// so lines from several writers never interleave within a call; a failure
+// part way may leave a partial last line, which a line reader skips.
 class FileSystem {
 public:
     // Larger files are not the game's and are refused as damaged.
@@ -41,6 +46,9 @@ public:
     // UTF-8, without a byte-order mark.
     void WriteAllText(const std::filesystem::path& path, std::string_view text) const;
 
+    // Appends the UTF-8 text at the end of the file, creating the file (not
+    // its folder) when it is missing. IOException on failure.
+    void AppendAllText(const std::filesystem::path& path, std::string_view text) const;
     // Makes `target` a copy of what `source` holds now, replacing it the way
     // a write does: a reader of `target` finds the old or the new file whole.
     // The copy is a second link to the source's file where the file system

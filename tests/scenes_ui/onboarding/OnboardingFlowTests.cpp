@@ -261,9 +261,20 @@ public:
     std::vector<std::string> events;
     void LogEvent(std::string_view name) override { events.emplace_back(name); }
     void LogEvent(std::string_view, std::string_view, std::string_view) override { events.emplace_back("?"); }
+    void LogEvent(std::string_view, std::string_view, std::int32_t) override { events.emplace_back("?"); }
+    void LogEvent(std::string_view, std::string_view, std::int64_t) override { events.emplace_back("?"); }
+    void LogEvent(std::string_view, std::string_view, double) override { events.emplace_back("?"); }
     void LogEvent(std::string_view, const Halvex::Analytics::AnalyticsParameters&) override {
         events.emplace_back("?");
     }
+    Platform::Reactive::DisposablePtr LogChangeEvents(std::string_view, std::string_view,
+                                                      Platform::Reactive::ObservablePtr<std::int32_t>) override {
+        return Platform::Reactive::Disposable::Empty();
+    }
+    void SetEnabled(std::string_view) override {}
+    void LogAdRevenuePaid(std::string_view, std::string_view, std::string_view, double,
+                          const Halvex::Analytics::AnalyticsParameters*) override {}
+    void LogRateAppEvent(bool) override {}
 };
 
 struct AnalyticsFixture : FlowFixture {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/reactive/ReactiveProperty.h"
 #include "platform/runtime/Exceptions.h"
 #include "services/analytics/CompositeAnalyticsService.h"
 #include "tests/services/analytics/RecordingAnalyticsService.h"
@@ -54,6 +55,38 @@ TEST(CompositeAnalyticsService, ForwardsValidEventsUnchangedToEveryBackEndInOrde
     EXPECT_EQ(f.first->events, expected);
     EXPECT_EQ(f.second->events, expected);
     EXPECT_EQ(f.second->lastParameters, &parameters);  // the same object, not a copy
+}
+
+TEST(CompositeAnalyticsService, TypedAndChangeEventsAreCheckedAndTheOtherCallsForwardedUnchecked) {
+    CompositeFixture f;
+    f.composite.LogEvent("a", "n", std::int32_t{1});
+    f.composite.LogEvent("a", "n", std::int64_t{2});
+    f.composite.LogEvent("a", "n", 0.5);
+    EXPECT_THROW(f.composite.LogEvent("a-b", "n", 1.0), Platform::Runtime::ArgumentException);
+    EXPECT_THROW(f.composite.LogEvent("a", "n m", std::int32_t{1}), Platform::Runtime::ArgumentException);
+    EXPECT_THROW(f.composite.LogChangeEvents("a", "$n", std::make_shared<Platform::Reactive::ReactiveProperty<int>>(0)),
+                 Platform::Runtime::ArgumentException);
+
+    auto level = std::make_shared<Platform::Reactive::ReactiveProperty<int>>(3);
+    Platform::Reactive::DisposablePtr both = f.composite.LogChangeEvents("level", "value", level);
+    level->SetValue(4);
+    both->Dispose();  // ends every back-end's reporting
+    level->SetValue(5);
+
+    f.composite.SetEnabled("id with spaces");
+    const AnalyticsParameters extra{{"bad key", nullptr}};
+    f.composite.LogAdRevenuePaid("Net-1", "unit/2", "USD", 0.5, &extra);
+    f.composite.LogRateAppEvent(true);
+    const std::vector<std::string> expected{"a n=(int)1",
+                                            "a n=(long)2",
+                                            "a n=(double)0.5",
+                                            "level value=(int)3",
+                                            "level value=(int)4",
+                                            "enabled id with spaces",
+                                            "revenue Net-1 unit/2 USD 0.5 {bad key=?}",
+                                            "rate True"};
+    EXPECT_EQ(f.first->events, expected);
+    EXPECT_EQ(f.second->events, expected);
 }
 
 TEST(CompositeAnalyticsService, RefusesANullBackEnd) {

@@ -227,3 +227,16 @@ TEST_F(FileSystemTest, AMoveToANewNameNeverReplacesAFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileSystemTest, AppendsAddToTheEndAndCreateAMissingFileButNotItsFolder) {
+    const auto file = folder / "events.jsonl";
+    files.AppendAllText(file, "{\"a\":1}\n");
+    files.AppendAllText(file, "{\"b\":2}\n");
+    EXPECT_EQ(files.ReadAllText(file), "{\"a\":1}\n{\"b\":2}\n");
+    EXPECT_THROW(files.AppendAllText(folder / "missing" / "events.jsonl", "x"), IOException);
+    EXPECT_THROW(files.AppendAllText(folder.Path(), "x"), IOException);
+}
+
+}  // namespace
