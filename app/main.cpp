@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -233,6 +234,9 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A display or other peer that closes its end of a connection must show up
+    // as a failed write the libraries can report, not kill the game silently.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     ParseResult parsed = ParseArguments(arguments);
     if (!parsed.options) {

@@ -1,0 +1,57 @@
+#include "game/turrets/TurretFactory.h"
+
+#include <utility>
+
+#include "core/ticks/CompositeTickable.h"
+#include "platform/engine/scenes/ObjectTemplate.h"
+#include "platform/runtime/Exceptions.h"
+
+namespace Halvex::Cragwight::Turrets {
+
+TurretFactory::TurretFactory(std::shared_ptr<const Attacks::AttackTargetSet> attackTargets,
+                             std::shared_ptr<const TurretBulletOrigins> allTurretBulletOrigins)
+    : attackTargets(std::move(attackTargets)), allTurretBulletOrigins(std::move(allTurretBulletOrigins)) {
+    if (!this->attackTargets) throw Platform::Runtime::ArgumentNullException("attackTargets");
+    if (!this->allTurretBulletOrigins) throw Platform::Runtime::ArgumentNullException("allTurretBulletOrigins");
+}
+
+TurretPtr TurretFactory::Create(std::string id, int index, Platform::Engine::Vector2 position,
+                                Platform::Reactive::DisposablePtr& handle) {
+    Pool& pool = PoolOf(id);
+    Attacks::AttackController::BulletOrigin origin = allTurretBulletOrigins->Get(index);
+    std::shared_ptr<Turret> turret;
+    if (!pool.empty()) {
+        turret = std::move(pool.back());
+        pool.pop_back();
+        turret->MoveToSlot(index, std::move(origin));
+    } else {
+        turret = Turret::Create(index, Get<TurretConfig>(id), Get<Attacks::AttackController::ProjectileFactory>(),
+                                attackTargets, std::move(origin));
+        if (HasValue<Platform::Engine::ObjectTemplate>(id)) {
+            activePresenters.Create(*Get<Platform::Engine::ObjectTemplate>(id), TurretPtr(turret));
+        }
+        Get<Ticks::CompositeTickable>()->Add(turret);
+    }
+    turret->OnSpawned(position, [this](const TurretPtr& returned) { ReturnToPool(returned); });
+    activePresenters.SetActive(turret.get(), true);
+    handle = turret;
+    return turret;
+}
+
+std::size_t TurretFactory::PooledCount(const std::string& id) const {
+    const std::shared_ptr<Pool>* pool = pools.Find(id);
+    return pool == nullptr ? 0 : (*pool)->size();
+}
+
+TurretFactory::Pool& TurretFactory::PoolOf(const std::string& id) {
+    std::shared_ptr<Pool>& pool = pools[id];
+    if (!pool) pool = std::make_shared<Pool>();
+    return *pool;
+}
+
+void TurretFactory::ReturnToPool(const TurretPtr& turret) {
+    PoolOf(turret->Config()->Id).push_back(std::static_pointer_cast<Turret>(turret));
+    activePresenters.SetActive(turret.get(), false);
+}
+
+}  // namespace Halvex::Cragwight::Turrets
