@@ -8,12 +8,16 @@
 
 #include "core/time/FakeTimeProvider.h"
 #include "game/idle_income/IdleIncomeController.h"
+#include "game/idle_income/IdleIncomePerSecond.h"
 #include "game/idle_income/IdleIncomeSaveDataController.h"
+#include "game/income/IncomeGenerator.h"
 #include "inventory/collection/InventoryItemCollection.h"
+#include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/runtime/Exceptions.h"
 #include "tests/game/fixture/RecordingSceneLoader.h"
 #include "tests/services/ad_placements/AdPlacementTestSupport.h"
+#include "toolkit/pipelines/ProcessingPipeline.h"
 
 namespace Halvex::Cragwight::IdleIncome {
 namespace {
@@ -221,6 +225,44 @@ TEST_F(IdleIncome, AClaimWhileTheAdIsOnScreenIsTheOnlyPayment) {
     EXPECT_FALSE(watching.GetResult());
     EXPECT_EQ(Soft(), 288000.0);
     EXPECT_EQ(popUp->unloads, 1);
+}
+
+// Two generators whose payment and frequency the test sets.
+struct Generator {
+    using Pipeline = ProcessingPipelines::ProcessingPipeline<BigNumber>;
+    std::shared_ptr<Platform::Reactive::ReactiveProperty<BigNumber>> income =
+        std::make_shared<Platform::Reactive::ReactiveProperty<BigNumber>>(BigNumber::Zero());
+    std::shared_ptr<Platform::Reactive::ReactiveProperty<BigNumber>> frequency =
+        std::make_shared<Platform::Reactive::ReactiveProperty<BigNumber>>(BigNumber::Zero());
+    std::shared_ptr<Pipeline> incomePipeline = std::make_shared<Pipeline>();
+    std::shared_ptr<Pipeline> frequencyPipeline = std::make_shared<Pipeline>();
+    std::vector<Platform::Reactive::DisposablePtr> stages{
+        incomePipeline->AddProcessor([this](BigNumber x) { return x + income->Value(); },
+                                     Platform::Reactive::AsUnitObservable(income)),
+        frequencyPipeline->AddProcessor([this](BigNumber x) { return x + frequency->Value(); },
+                                        Platform::Reactive::AsUnitObservable(frequency))};
+    std::shared_ptr<IncomeGenerators::IncomeGenerator> model;
+
+    Generator(const char* id, const std::shared_ptr<Halvex::Inventory::InventoryItemCollection>& inventory)
+        : model(std::make_shared<IncomeGenerators::IncomeGenerator>(id, nullptr, incomePipeline, frequencyPipeline,
+                                                                    inventory)) {}
+};
+
+TEST(IdleIncomePerSecondTest, IsTheSumOverTheGeneratorsKeptCurrent) {
+    auto inventory = std::make_shared<Halvex::Inventory::InventoryItemCollection>();
+    Generator cart("CiderCart", inventory);
+    Generator mill("Mill", inventory);
+    IdleIncomePerSecond perSecond({cart.model, mill.model});
+    EXPECT_EQ(perSecond.Value()->Value(), BigNumber::Zero());
+    cart.income->SetValue(BigNumber(50.0f));
+    cart.frequency->SetValue(BigNumber(2.0f));
+    EXPECT_EQ(perSecond.Value()->Value(), BigNumber(100.0f));
+    mill.income->SetValue(BigNumber(3.0f));
+    mill.frequency->SetValue(BigNumber(0.5f));
+    EXPECT_EQ(perSecond.Value()->Value(), BigNumber(101.5f));
+    perSecond.Dispose();
+    cart.income->SetValue(BigNumber(1.0f));
+    EXPECT_EQ(perSecond.Value()->Value(), BigNumber(101.5f));
 }
 
 }  // namespace

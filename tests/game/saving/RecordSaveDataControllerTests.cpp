@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/saving/InventorySaveDataController.h"
+#include "game/saving/LevelUpgradesSaveDataController.h"
 #include "game/saving/MetaSaveDataController.h"
 #include "inventory/collection/InventoryItemCollection.h"
 #include "inventory/items/SerializableSimpleInventoryItem.h"
@@ -139,6 +140,48 @@ TEST(MetaRecord, SessionsAndAdsWatchedReachTheRecordFromTheSavedTotalOn) {
     adsWatched->SetValue(7);
     EXPECT_EQ(record->TotalAdsWatchedCount, 6);
     EXPECT_EQ(signals.count, 4);
+}
+
+class FakeUpgrade final : public LevelUpgrades::ILevelUpgrade {
+public:
+    explicit FakeUpgrade(std::string id, int level)
+        : id(std::move(id)), level(std::make_shared<Platform::Reactive::ReactiveProperty<std::int32_t>>(level)) {}
+    const std::string& Id() const override { return id; }
+    Platform::Reactive::ReadOnlyReactivePropertyPtr<std::int32_t> CurrentLevel() const override { return level; }
+    Platform::Reactive::ReadOnlyReactivePropertyPtr<std::int32_t> MaxLevel() const override { return level; }
+    std::span<const InventoryItemPtr> GetCostForLevel(std::int32_t) const override { return {}; }
+    bool TryUpgrade() override {
+        level->SetValue(level->Value() + 1);
+        return true;
+    }
+    void Reset() override { level->SetValue(0); }
+
+    std::string id;
+    std::shared_ptr<Platform::Reactive::ReactiveProperty<std::int32_t>> level;
+};
+
+TEST(LevelUpgradesRecord, LevelsReachTheRecordFromConstructionButSignalsWaitForInitialization) {
+    auto record = std::make_shared<LevelUpgrades::LevelUpgradesSaveData>();
+    auto cart = std::make_shared<FakeUpgrade>("CiderCart", 3);
+    auto miners = std::make_shared<FakeUpgrade>("MinerSpeed", 0);
+    LevelUpgrades::LevelUpgradesSaveDataController controller(record, {cart, miners});
+    Signals signals(controller);
+    EXPECT_EQ(record->LevelsPerId.At("CiderCart"), 3);
+    EXPECT_EQ(record->LevelsPerId.At("MinerSpeed"), 0);
+    cart->TryUpgrade();
+    EXPECT_EQ(record->LevelsPerId.At("CiderCart"), 4);
+    EXPECT_EQ(signals.count, 0) << "never initialized: copied, not signalled";
+
+    controller.Initialize();
+    EXPECT_EQ(signals.count, 1);
+    miners->TryUpgrade();
+    EXPECT_EQ(record->LevelsPerId.At("MinerSpeed"), 1);
+    EXPECT_EQ(signals.count, 2);
+
+    controller.Dispose();
+    cart->Reset();
+    EXPECT_EQ(record->LevelsPerId.At("CiderCart"), 4);
+    EXPECT_EQ(signals.count, 2);
 }
 
 }  // namespace

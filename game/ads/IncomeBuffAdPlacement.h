@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/ad_placements/IIncomeBuffAdPlacement.h"
-#include "game/ad_placements/IncomeBuffAdPlacementConfig.h"
+#include "game/ads/IIncomeBuffAdPlacement.h"
+#include "game/ads/IncomeBuffAdPlacementConfig.h"
 #include "platform/reactive/Disposable.h"
 #include "services/ad_placements/ExtendableBuffAdPlacement.h"
 #include "toolkit/big_numbers/BigNumber.h"

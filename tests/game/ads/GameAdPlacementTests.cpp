@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
-#include "game/ad_placements/IncomeBuffAdPlacement.h"
-#include "game/ad_placements/InstantIncomeTimedAdPlacement.h"
+#include "game/ads/IncomeBuffAdPlacement.h"
+#include "game/ads/InstantIncomeTimedAdPlacement.h"
+#include "game/income/IncomeGenerator.h"
 #include "inventory/collection/InventoryItemCollection.h"
 #include "inventory/items/IStackableInventoryItem.h"
+#include "platform/reactive/Observable.h"
 #include "tests/inventory/rewards/FakeRewardsPopUp.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 #include "tests/services/ad_placements/AdPlacementTestSupport.h"
@@ -57,9 +60,11 @@ TEST_F(InstantIncome, AWatchedAdAddsOneThousandSoftCurrencyAndShowsItInTheReward
     EXPECT_EQ(watched, 1);
 }
 
-// A generator's payment passes through "GlobalIncome" last; here the payment
-// is the pipeline applied to the generator's 50 a tick.
+// A generator paying 50 a tick, once a second, with "GlobalIncome" as the
+// last stage of its income pipeline, as the start-up wires it.
 struct IncomeBuff : ::testing::Test, Platform::Engine::Testing::EngineFixture {
+    using Pipeline = ProcessingPipelines::ProcessingPipeline<BigNumber>;
+
     std::shared_ptr<FakeRewardedAd> ad = std::make_shared<FakeRewardedAd>();
     std::shared_ptr<IncomeBuffAdPlacementConfig> config = [] {
         auto made = std::make_shared<IncomeBuffAdPlacementConfig>();
@@ -68,36 +73,59 @@ struct IncomeBuff : ::testing::Test, Platform::Engine::Testing::EngineFixture {
         made->IncomeMultiplier = 2;
         return made;
     }();
-    std::shared_ptr<ProcessingPipelines::ProcessingPipeline<BigNumber>> globalIncome =
-        std::make_shared<ProcessingPipelines::ProcessingPipeline<BigNumber>>();
+    std::shared_ptr<Pipeline> globalIncome = std::make_shared<Pipeline>();
+    std::shared_ptr<Pipeline> income = std::make_shared<Pipeline>();
+    std::shared_ptr<Pipeline> frequency = std::make_shared<Pipeline>();
+    std::vector<Platform::Reactive::DisposablePtr> stages{
+        income->AddProcessor([](BigNumber x) { return x + BigNumber(50.0f); },
+                             Platform::Reactive::Empty<Platform::Runtime::Unit>()),
+        income->AddProcessor([this](BigNumber x) { return globalIncome->Process(x); }, globalIncome->OnUpdated(),
+                             std::numeric_limits<int>::max()),
+        frequency->AddProcessor([](BigNumber x) { return x + BigNumber(1.0f); },
+                                Platform::Reactive::Empty<Platform::Runtime::Unit>())};
+    std::shared_ptr<Halvex::Inventory::InventoryItemCollection> inventory =
+        std::make_shared<Halvex::Inventory::InventoryItemCollection>();
+    std::shared_ptr<IncomeGenerators::IncomeGenerator> generator =
+        std::make_shared<IncomeGenerators::IncomeGenerator>("CiderCart", nullptr, income, frequency, inventory);
+    std::vector<BigNumber> payments;
+    Platform::Reactive::DisposablePtr paid =
+        generator->OnIncomeTick()->Subscribe([this](const BigNumber& amount) { payments.push_back(amount); });
     IncomeBuffAdPlacement buff{ad, config, globalIncome};
 
-    BigNumber Payment() { return globalIncome->Process(BigNumber(50.0f)); }
+    // Seconds of frames, the generator ticked in each as the tick loop would.
+    void Seconds(int count) {
+        for (int second = 0; second < count; ++second) {
+            engine.Step(1);
+            generator->Tick(1);
+        }
+    }
 };
 
-TEST_F(IncomeBuff, TheMultiplierHoldsWhileTheBuffRunsAndGoesWhenItEnds) {
-    EXPECT_EQ(Payment(), BigNumber(50.0f));
-    int updates = 0;
-    auto watch = globalIncome->OnUpdated()->Subscribe([&] { ++updates; });
+TEST_F(IncomeBuff, EveryPaymentDoublesWhileTheBuffRunsAndIsPlainAgainAfterIt) {
+    Seconds(2);
+    EXPECT_EQ(payments, (std::vector<BigNumber>{BigNumber(50.0f), BigNumber(50.0f)}));
+
     Platform::Tasks::Task<bool> watched = buff.WatchAd();
     ASSERT_TRUE(watched.GetResult());
     EXPECT_TRUE(buff.IsActive()->Value());
-    EXPECT_EQ(Payment(), BigNumber(100.0f));
-    EXPECT_EQ(updates, 1) << "the payment's readers hear of the change";
+    EXPECT_EQ(generator->IncomePerTick()->Value(), BigNumber(100.0f)) << "the next payment";
+    payments.clear();
+    Seconds(299);
+    EXPECT_EQ(payments, std::vector<BigNumber>(299, BigNumber(100.0f)));
+    EXPECT_TRUE(buff.IsActive()->Value());
 
-    for (int second = 0; second < 299; ++second) engine.Step(1);
-    EXPECT_EQ(Payment(), BigNumber(100.0f));
-    engine.Step(1);
+    payments.clear();
+    Seconds(3);
     EXPECT_FALSE(buff.IsActive()->Value());
-    EXPECT_EQ(Payment(), BigNumber(50.0f));
-    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(payments, (std::vector<BigNumber>{BigNumber(50.0f), BigNumber(50.0f), BigNumber(50.0f)}))
+        << "the buff ended at the 300th second, before that frame's payment";
 
-    // A second buff multiplies once, not twice.
+    // Two ads in a row extend one buff: the multiplier applies once.
     Platform::Tasks::Task<bool> again = buff.WatchAd();
     ASSERT_TRUE(again.GetResult());
     Platform::Tasks::Task<bool> more = buff.WatchAd();
     ASSERT_TRUE(more.GetResult());
-    EXPECT_EQ(Payment(), BigNumber(100.0f));
+    EXPECT_EQ(generator->IncomePerTick()->Value(), BigNumber(100.0f));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/ad_placements/IncomeBuffAdPlacement.h"
+#include "game/ads/IncomeBuffAdPlacement.h"
 
 #include <utility>
 

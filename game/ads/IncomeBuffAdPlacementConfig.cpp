@@ -1,4 +1,4 @@
-#include "game/ad_placements/IncomeBuffAdPlacementConfig.h"
+#include "game/ads/IncomeBuffAdPlacementConfig.h"
 
 namespace Halvex::Cragwight::AdPlacements {
 

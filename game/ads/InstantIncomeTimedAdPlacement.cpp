@@ -1,4 +1,4 @@
-#include "game/ad_placements/InstantIncomeTimedAdPlacement.h"
+#include "game/ads/InstantIncomeTimedAdPlacement.h"
 
 #include <utility>
 #include <vector>

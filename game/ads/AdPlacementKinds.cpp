@@ -1,6 +1,6 @@
-#include "game/ad_placements/AdPlacementKinds.h"
+#include "game/ads/AdPlacementKinds.h"
 
-#include "game/ad_placements/IncomeBuffAdPlacementConfig.h"
+#include "game/ads/IncomeBuffAdPlacementConfig.h"
 
 namespace Halvex::Cragwight::AdPlacements {
 

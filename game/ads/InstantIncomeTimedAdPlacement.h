@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/ad_placements/IInstantIncomeTimedAdPlacement.h"
+#include "game/ads/IInstantIncomeTimedAdPlacement.h"
 #include "inventory/collection/IInventoryItemCollection.h"
 #include "inventory/rewards/IRewardsPopUpController.h"
 #include "platform/reactive/ReactiveProperty.h"
