@@ -4,11 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "game/ads/AdPlacementKinds.h"
 #include "game/ads/IncomeBuffAdPlacement.h"
 #include "game/ads/InstantIncomeTimedAdPlacement.h"
 #include "game/income/IncomeGenerator.h"
 #include "inventory/collection/InventoryItemCollection.h"
 #include "inventory/items/IStackableInventoryItem.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadException.h"
 #include "platform/reactive/Observable.h"
 #include "tests/inventory/rewards/FakeRewardsPopUp.h"
 #include "tests/platform/engine/EngineTestSupport.h"
@@ -126,6 +129,20 @@ TEST_F(IncomeBuff, EveryPaymentDoublesWhileTheBuffRunsAndIsPlainAgainAfterIt) {
     Platform::Tasks::Task<bool> more = buff.WatchAd();
     ASSERT_TRUE(more.GetResult());
     EXPECT_EQ(generator->IncomePerTick()->Value(), BigNumber(100.0f));
+}
+
+TEST(IncomeBuffAdPlacementConfigTest, IsTheBuffsTimesAndARequiredMultiplier) {
+    Platform::Assets::AssetDatabase database;
+    RegisterGameAdPlacementKinds(database.Kinds());
+    database.LoadFromString("IncomeBuff.json", R"({"kind": "IncomeBuffAdPlacementConfig",
+        "AddedTimePerAdInSeconds": 300, "MaxActiveTimeInSeconds": 900, "IncomeMultiplier": 2})");
+    const auto config = database.Get<IncomeBuffAdPlacementConfig>("IncomeBuff");
+    EXPECT_EQ(config->AddedTimePerAdInSeconds, 300);
+    EXPECT_EQ(config->MaxActiveTimeInSeconds, 900);
+    EXPECT_EQ(config->IncomeMultiplier, 2);
+    EXPECT_THROW(database.LoadFromString("NoMultiplier.json", R"({"kind": "IncomeBuffAdPlacementConfig",
+        "AddedTimePerAdInSeconds": 300, "MaxActiveTimeInSeconds": 900})"),
+                 Platform::Assets::AssetLoadException);
 }
 
 }  // namespace

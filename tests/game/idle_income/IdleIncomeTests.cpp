@@ -7,11 +7,15 @@
 #include <string>
 
 #include "core/time/FakeTimeProvider.h"
+#include "game/idle_income/IdleIncomeConfigReactiveAsset.h"
 #include "game/idle_income/IdleIncomeController.h"
+#include "game/idle_income/IdleIncomeKinds.h"
 #include "game/idle_income/IdleIncomePerSecond.h"
 #include "game/idle_income/IdleIncomeSaveDataController.h"
 #include "game/income/IncomeGenerator.h"
 #include "inventory/collection/InventoryItemCollection.h"
+#include "platform/assets/AssetDatabase.h"
+#include "platform/assets/AssetLoadException.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/runtime/Exceptions.h"
@@ -263,6 +267,29 @@ TEST(IdleIncomePerSecondTest, IsTheSumOverTheGeneratorsKeptCurrent) {
     perSecond.Dispose();
     cart.income->SetValue(BigNumber(1.0f));
     EXPECT_EQ(perSecond.Value()->Value(), BigNumber(101.5f));
+}
+
+TEST(IdleIncomeConfigTest, IsAuthoredInlineAndRefusesAMinimumAboveTheMaximum) {
+    Platform::Assets::AssetDatabase database;
+    RegisterIdleIncomeKinds(database.Kinds());
+    database.LoadFromString("IdleIncome.json", R"({"kind": "IdleIncomeConfigReactiveAsset", "Id": "",
+        "UseDefaultValue": true,
+        "DefaultValue": {"kind": "IdleIncomeConfig", "MaxIdleTimeSeconds": 28800, "MinIdleTimeSeconds": 300.0004}})");
+    const auto config = database.Get<IdleIncomeConfigReactiveAsset>("IdleIncome")->Value();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->MaxIdleTime(), TimeSpan(8, 0, 0));
+    EXPECT_EQ(config->MinIdleTime(), TimeSpan(0, 5, 0)) << "whole milliseconds";
+
+    try {
+        database.LoadFromString("Broken.json", R"({"kind": "IdleIncomeConfigReactiveAsset", "Id": "Broken",
+            "UseDefaultValue": true,
+            "DefaultValue": {"kind": "IdleIncomeConfig", "MaxIdleTimeSeconds": 60, "MinIdleTimeSeconds": 300}})");
+        ADD_FAILURE() << "loaded";
+    } catch (const Platform::Assets::AssetLoadException& error) {
+        EXPECT_NE(std::string(error.what()).find("MinIdleTimeSeconds: must not exceed MaxIdleTimeSeconds"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 }  // namespace

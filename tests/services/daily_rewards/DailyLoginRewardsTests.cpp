@@ -10,9 +10,13 @@
 
 #include "core/time/FakeTimeProvider.h"
 #include "inventory/collection/InventoryItemCollection.h"
+#include "inventory/items/InventoryItemKinds.h"
 #include "inventory/items/StackableInventoryItem.h"
+#include "platform/assets/AssetDatabase.h"
 #include "platform/serialization/PackedSerialization.h"
+#include "services/daily_rewards/DailyLoginRewardsConfigReactiveAsset.h"
 #include "services/daily_rewards/DailyLoginRewardsController.h"
+#include "services/daily_rewards/DailyLoginRewardsKinds.h"
 #include "services/daily_rewards/DailyLoginRewardsSaveDataController.h"
 #include "tests/inventory/rewards/FakeRewardsPopUp.h"
 
@@ -276,6 +280,22 @@ TEST_F(DailyRewards, DisposingEndsTheCountDownAndLeavesTheStateAsItWas) {
     Advance(TimeSpan(1, 0, 0, 0));
     EXPECT_FALSE(Claimable());
     EXPECT_EQ(log->Count(LogLevel::Exception), 0u);
+}
+
+TEST(DailyLoginRewardsConfigTest, TheCycleIsAuthoredInlineInItsReactiveAsset) {
+    Platform::Assets::AssetDatabase database;
+    Inventory::RegisterInventoryItemKinds(database.Kinds());
+    RegisterDailyLoginRewardsKinds(database.Kinds());
+    database.LoadFromString("DailyRewards.json", R"({"kind": "DailyLoginRewardsConfigReactiveAsset", "Id": "",
+        "UseDefaultValue": true, "DefaultValue": {"kind": "DailyLoginRewardsConfig", "Rewards": [
+            {"intItems": [{"Id": "hard-currency", "Amount": 5}]},
+            {"bigNumberItems": [{"Id": "soft-currency", "Amount": {"Coefficient": 1.5, "Exponent": 1}}], "intItems": [{"Id": "currency-4", "Amount": 2}]}
+        ]}})");
+    const auto config = database.Get<DailyLoginRewardsConfigReactiveAsset>("DailyRewards")->Value();
+    ASSERT_TRUE(config);
+    ASSERT_EQ(config->Rewards.size(), 2u);
+    EXPECT_EQ(config->Rewards[1].size(), 2u);
+    EXPECT_EQ(config->Rewards[1].Items()[0]->Id(), "currency-4");
 }
 
 }  // namespace
