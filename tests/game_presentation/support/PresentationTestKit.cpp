@@ -2,12 +2,17 @@
 
 #include <cstdlib>
 
+#include "platform/engine/scenes/SceneSystem.h"
+#include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/engine/ui/Input.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/Transform.h"
 #include "platform/engine/ui/UIRuntime.h"
+#include "platform/runtime/Exceptions.h"
+#include "scenes_ui/scene_management/SceneRoot.h"
 
 namespace Halvex::Cragwight::Testing {
 
@@ -76,6 +81,25 @@ bool Near(std::uint32_t pixel, std::uint32_t rgba, int tolerance) {
         if (std::abs(a - b) > tolerance) return false;
     }
     return true;
+}
+
+Platform::Engine::GameObject& LoadScreen(Platform::Engine::Engine& engine, const std::string& name,
+                                         const std::function<void(Platform::Engine::GameObject& root)>& build,
+                                         const std::function<void()>& step) {
+    auto& scenes = Platform::Engine::SceneSystem::Of(engine);
+    Platform::Engine::GameObject* made = nullptr;
+    scenes.RegisterScene(name, [&made, build](Platform::Engine::SceneBuilder& builder) {
+        Platform::Engine::GameObject& root = builder.CreateRoot(builder.SceneName());
+        root.AddComponent<SceneManagement::SceneRoot>();
+        root.AddComponent<Platform::Engine::RectTransform>();
+        root.AddComponent<Platform::Engine::Canvas>();
+        build(root);
+        made = &root;
+    });
+    (void)scenes.LoadSceneAsync(name, Platform::Engine::LoadSceneMode::Additive);
+    for (int frame = 0; frame < 3 && made == nullptr; ++frame) step();
+    if (made == nullptr) throw Platform::Runtime::InvalidOperationException("The screen " + name + " did not load");
+    return *made;
 }
 
 UI::TextView& MakeTextView(Platform::Engine::GameObject& parent, const std::string& name, const std::string& format,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,13 @@ private:
 
 // Whether a pixel shows about the colour (each channel within `tolerance`).
 bool Near(std::uint32_t pixel, std::uint32_t rgba, int tolerance = 3);
+
+// A screen scene of one root (a SceneRoot over a screen-space canvas), filled
+// by `build` and loaded additively; `step` runs the frames until it is loaded.
+// Returns the root. Pop-up buttons gate their clicks through the SceneRoot.
+Platform::Engine::GameObject& LoadScreen(Platform::Engine::Engine& engine, const std::string& name,
+                                         const std::function<void(Platform::Engine::GameObject& root)>& build,
+                                         const std::function<void()>& step);
 
 // A label with a text view on a new child of `parent`.
 UI::TextView& MakeTextView(Platform::Engine::GameObject& parent, const std::string& name,
