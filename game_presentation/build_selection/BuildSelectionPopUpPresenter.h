@@ -65,7 +65,7 @@ protected:
     void OnModelChangedToNull() override {
         current.reset();
         costSubscriptions.Clear();
-        configPresenters.Clear();
+        if (configPresenters.FilledActiveComponents()) configPresenters.Clear();
     }
 
     void OnDestroy() override { costSubscriptions.Dispose(); }
