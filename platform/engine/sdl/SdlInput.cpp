@@ -27,6 +27,12 @@ KeyCode MapKey(SDL_Keycode key) {
             return KeyCode::UpArrow;
         case SDLK_DOWN:
             return KeyCode::DownArrow;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            return KeyCode::Minus;
+        case SDLK_PERIOD:
+        case SDLK_KP_PERIOD:
+            return KeyCode::Period;
         default:
             return KeyCode::None;
     }

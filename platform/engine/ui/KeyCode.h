@@ -62,6 +62,8 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    Minus,
+    Period,
     Count
 };
 

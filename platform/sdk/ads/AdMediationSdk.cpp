@@ -210,6 +210,19 @@ int AdMediationSdk::InitializeRequestCount() const {
     return initializeRequests;
 }
 
+void AdMediationSdk::ShowMediationDebugger() {
+    {
+        std::lock_guard lock(mutex);
+        ++mediationDebuggerShows;
+    }
+    engine.Log().Info("The mediation debugger has no ad networks to show on this device");
+}
+
+int AdMediationSdk::MediationDebuggerShowCount() const {
+    std::lock_guard lock(mutex);
+    return mediationDebuggerShows;
+}
+
 bool AdMediationSdk::IsSdkKey(std::string_view candidate) const {
     std::lock_guard lock(mutex);
     return sdkKey && *sdkKey == candidate;

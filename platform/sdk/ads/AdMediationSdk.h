@@ -129,6 +129,11 @@ public:
     bool HasSdkKey() const;
     std::string UserId() const;
 
+    // The mediation debugger: the desktop has no networks to inspect, so
+    // showing it writes one line to the engine's log; the count is kept.
+    void ShowMediationDebugger();
+    int MediationDebuggerShowCount() const;
+
     // The ad on screen (automatic mode; main thread).
     std::shared_ptr<Reactive::IReadOnlyReactiveProperty<AdShowingState>> ShowingAd() const { return showingAd; }
 
@@ -161,6 +166,7 @@ private:
     std::map<std::string, bool, std::less<>> ready;
     std::map<std::string, int, std::less<>> loadRequests;
     std::vector<std::string> showRequests;
+    int mediationDebuggerShows = 0;
 
     // Automatic mode, main thread only.
     std::vector<std::function<void()>> dueNextFrame;
