@@ -4,7 +4,7 @@
 
 #include "core/reactive_assets/ReactiveAssetReferenceComponent.h"
 #include "core/reactive_assets/ReadOnlyReactiveAsset.h"
-#include "game_presentation/sprites/SpriteLibrary.h"
+#include "game_presentation/sprites/GameSprites.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -37,7 +37,9 @@ protected:
     void OnModelChanged(const std::shared_ptr<Config>& config) override {
         std::shared_ptr<Controller> current = controller ? controller->Value() : nullptr;
         if (!current) throw Platform::Runtime::NullReferenceException("A build pop-up entry has no controller");
-        if (auto* image = icon.Get()) image->sprite = SpriteLibrary::Current().Find(Selection::Picture(*config));
+        if (auto* image = icon.Get())
+            image->sprite =
+                GameSprites::Of(Platform::Engine::Engine::RequireCurrent()).World(Selection::Picture(*config));
         std::weak_ptr<Controller> weak = current;
         std::weak_ptr<const Config> shown = config;
         if (auto* live = button.Get()) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game_presentation/sprites/SpriteLibrary.h"
+#include "game_presentation/sprites/GameSprites.h"
 #include "platform/engine/GameObject.h"
 
 namespace Halvex::Cragwight::Buildings::Presentation {
@@ -43,7 +43,7 @@ void BuildingSlotPresenter::Show(const BuildingPtr& building) {
     if (auto* image = sprite.Get()) {
         image->SetEnabled(built);
         if (built && building->Config())
-            image->sprite = Cragwight::Presentation::SpriteLibrary::Current().Find(building->Config()->Sprite);
+            image->sprite = Cragwight::Presentation::GameSprites::Of(GetEngine()).World(building->Config()->Sprite);
     }
     SetShown(openButton, built);
     SetShown(buildButton, !built);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game_presentation/sprites/SpriteLibrary.h"
+#include "game_presentation/sprites/GameSprites.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Transform.h"
 
@@ -28,7 +28,7 @@ void CollectibleGemPresenter::ShowSprite(const ICollectibleGem& gem) {
     auto* renderer = spriteRenderer.Get();
     if (renderer == nullptr) return;
     renderer->sprite =
-        gem.Config() ? Cragwight::Presentation::SpriteLibrary::Current().Find(gem.Config()->Sprite) : nullptr;
+        gem.Config() ? Cragwight::Presentation::GameSprites::Of(GetEngine()).World(gem.Config()->Sprite) : nullptr;
 }
 
 }  // namespace Halvex::Cragwight::Mine::Presentation

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game_presentation/mine/CollectibleGemPresenter.h"
-#include "game_presentation/sprites/SortingOrders.h"
-#include "game_presentation/sprites/SpriteLibrary.h"
+#include "game_presentation/mine/MineSortingOrders.h"
+#include "game_presentation/sprites/GameSprites.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Canvas.h"
 #include "platform/engine/ui/Image.h"
@@ -16,7 +16,6 @@ namespace Halvex::Cragwight::Mine::Presentation {
 
 using Platform::Engine::GameObject;
 using Platform::Engine::SpriteRenderer;
-using SortingOrders = Cragwight::Presentation::SortingOrders;
 
 namespace {
 
@@ -39,10 +38,11 @@ RockPresenter& BuildRockTemplate(GameObject& root, const RockTemplateSettings& s
     presenter.isScrollingCamera = settings.isScrollingCamera;
     presenter.fogOfWarSprite = settings.fogOfWarSprite;
     presenter.tileRules = settings.tileRules;
-    presenter.spriteRenderer = AddSprite(root, "Tile", SortingOrders::Tile, settings.fogOfWarSprite);
-    presenter.gemSpriteRenderer = AddSprite(root, "Rock", SortingOrders::Rock);
-    presenter.defaultMark = AddSprite(root, "Default Mark", SortingOrders::Mark, settings.defaultMark);
-    presenter.highPriorityMark = AddSprite(root, "High Priority Mark", SortingOrders::Mark, settings.highPriorityMark);
+    presenter.spriteRenderer = AddSprite(root, "Tile", MineSortingOrders::Tile, settings.fogOfWarSprite);
+    presenter.gemSpriteRenderer = AddSprite(root, "Rock", MineSortingOrders::Rock);
+    presenter.defaultMark = AddSprite(root, "Default Mark", MineSortingOrders::Mark, settings.defaultMark);
+    presenter.highPriorityMark =
+        AddSprite(root, "High Priority Mark", MineSortingOrders::Mark, settings.highPriorityMark);
     presenter.defaultMark->SetEnabled(false);
     presenter.highPriorityMark->SetEnabled(false);
 
@@ -68,14 +68,15 @@ RockPresenter& BuildRockTemplate(GameObject& root, const RockTemplateSettings& s
 void BuildCollectibleGemTemplate(GameObject& root) {
     root.AddComponent<Platform::Engine::Transform>();
     auto& presenter = root.AddComponent<CollectibleGemPresenter>();
-    presenter.spriteRenderer = AddSprite(root, "Gem", SortingOrders::Gem);
+    presenter.spriteRenderer = AddSprite(root, "Gem", MineSortingOrders::Gem);
 }
 
 std::vector<RockPresenter::TileRules> DefaultTileRules() {
-    Cragwight::Presentation::SpriteLibrary& sprites = Cragwight::Presentation::SpriteLibrary::Current();
+    Cragwight::Presentation::GameSprites& sprites =
+        Cragwight::Presentation::GameSprites::Of(Platform::Engine::Engine::RequireCurrent());
     using Neighbours = RockPresenter::Neighbours;
     auto rule = [&](const char* name, Neighbours neighbours) {
-        return RockPresenter::TileRules{sprites.Find(std::string("tiles/") + name), neighbours};
+        return RockPresenter::TileRules{sprites.World(std::string("tiles/") + name + ".png"), neighbours};
     };
     return {
         rule("rock-nesw", {.North = true, .East = true, .South = true, .West = true}),

@@ -1,6 +1,6 @@
 #include "game_presentation/mine/RockPresenter.h"
 
-#include "game_presentation/sprites/SpriteLibrary.h"
+#include "game_presentation/sprites/GameSprites.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Transform.h"
@@ -40,7 +40,7 @@ void RockPresenter::OnModelChanged(const RockPtr& model) {
         throw NullReferenceException("The rock presenter has no rock marker");
     rock = model;
     if (auto* gem = gemSpriteRenderer.Get())
-        gem->sprite = Cragwight::Presentation::SpriteLibrary::Current().Find(rock->Config()->Sprite);
+        gem->sprite = Cragwight::Presentation::GameSprites::Of(GetEngine()).World(rock->Config()->Sprite);
 
     ModelSubscriptions().Add(GetEngine().EveryUpdate().Subscribe([this] { OnFrame(); }));
     ModelSubscriptions().Add(marker->OnAnyMarkedStateChanged()->Subscribe([this] { UpdateMarks(); }));

@@ -12,7 +12,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/reactive/ReactiveProperty.h"
 #include "platform/reactive/Subject.h"
-#include "tests/game_presentation/support/PresentationTestKit.h"
+#include "tests/game_presentation/kit/PresentationTestKit.h"
 
 namespace Halvex::Cragwight::AdPlacements::Presentation {
 namespace {

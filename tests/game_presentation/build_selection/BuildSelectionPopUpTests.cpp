@@ -19,7 +19,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "scenes_ui/scene_management/SceneRoot.h"
 #include "tests/game/fixture/GameFixture.h"
-#include "tests/game_presentation/support/PresentationTestKit.h"
+#include "tests/game_presentation/kit/PresentationTestKit.h"
 
 namespace Halvex::Cragwight::Presentation {
 namespace {

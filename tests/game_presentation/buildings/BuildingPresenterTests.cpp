@@ -11,7 +11,7 @@
 #include "platform/engine/ui/RectTransform.h"
 #include "scenes_ui/scene_management/ScreenTransition.h"
 #include "tests/game/fixture/GameFixture.h"
-#include "tests/game_presentation/support/PresentationTestKit.h"
+#include "tests/game_presentation/kit/PresentationTestKit.h"
 
 namespace Halvex::Cragwight::Buildings::Presentation {
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/runtime/Exceptions.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
 #include "tests/game/fixture/GameFixture.h"
-#include "tests/game_presentation/support/PresentationTestKit.h"
+#include "tests/game_presentation/kit/PresentationTestKit.h"
 
 namespace Halvex::Cragwight::DebugControls {
 namespace {

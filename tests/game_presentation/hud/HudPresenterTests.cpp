@@ -25,7 +25,7 @@
 #include "scenes_ui/scene_management/SceneRoot.h"
 #include "tests/game/fixture/GameFixture.h"
 #include "tests/game/fixture/RecordingSceneLoader.h"
-#include "tests/game_presentation/support/PresentationTestKit.h"
+#include "tests/game_presentation/kit/PresentationTestKit.h"
 
 namespace Halvex::Cragwight {
 namespace {

@@ -9,15 +9,14 @@
 #include "game_presentation/mine/MineTemplates.h"
 #include "game_presentation/mine/RockHitFeedback.h"
 #include "game_presentation/mine/RockPresenter.h"
-#include "game_presentation/sprites/SpriteLibrary.h"
+#include "game_presentation/sprites/GameSprites.h"
 #include "platform/engine/ui/Transform.h"
 #include "tests/game/fixture/GameFixture.h"
-#include "tests/game_presentation/support/PresentationTestKit.h"
+#include "tests/game_presentation/kit/PresentationTestKit.h"
 
 namespace Halvex::Cragwight::Mine::Presentation {
 namespace {
 
-using Cragwight::Presentation::SpriteLibrary;
 using Platform::Engine::GameObject;
 using Platform::Engine::SpritePtr;
 using Testing::AssetOf;
@@ -188,7 +187,6 @@ TEST_F(MinePresenters, PictureShowsFogOverUnseenCellsAndTheMarkOfAMarkedRock) {
 }
 
 TEST_F(MinePresenters, GemShowsItsPictureOnItsCellWhileActive) {
-    SpriteLibrary::Of(game.Engine()).Add(SolidSprite("gems/fuel.png", 0xFF8000FF));
     auto config = std::make_shared<CollectibleGemConfig>();
     config->Id = "currency-3";
     config->Sprite = "gems/fuel.png";

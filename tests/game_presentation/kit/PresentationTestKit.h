@@ -82,4 +82,4 @@ std::string PlainText(const UI::TextViewBase& view);
 
 }  // namespace Halvex::Cragwight::Testing
 
-#include "tests/game_presentation/support/PresentationTestKit.inl"
+#include "tests/game_presentation/kit/PresentationTestKit.inl"

@@ -1,4 +1,4 @@
-#include "tests/game_presentation/support/PresentationTestKit.h"
+#include "tests/game_presentation/kit/PresentationTestKit.h"
 
 #include <cstdlib>
 
