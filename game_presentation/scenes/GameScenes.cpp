@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "game/ids/SceneIds.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/audio/AudioSource.h"
 
 namespace Halvex::Cragwight::Scenes {
 
@@ -17,6 +19,9 @@ void RegisterGameScenes(Platform::Engine::SceneSystem& scenes, GameScenesContext
         scenes.RegisterScene(name,
                              [context, build](Platform::Engine::SceneBuilder& builder) { build(builder, context); });
     };
+    scenes.RegisterTemplate(GameTemplateNames::AudioSource, [](Platform::Engine::GameObject& root) {
+        root.AddComponent<Platform::Engine::AudioSource>();
+    });
     scenes.RegisterScene(StartUpSceneNames::Launch, BuildLaunchScene);
     add(StartUpSceneNames::Bootstrap, BuildBootstrapScene);
     add(StartUpSceneNames::Loading, BuildLoadingScene);
