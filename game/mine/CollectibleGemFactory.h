@@ -11,7 +11,7 @@
 namespace Halvex::Cragwight::Mine {
 
 // Gems of every kind in one pool. A new gem gets the presenter template bound
-// under PresenterTemplateKey (as a Platform::Engine::ObjectTemplate), when
+// under PresenterTemplateKey (as a ModelPresenterTemplate<ICollectibleGem>), when
 // there is one; the presenter follows IsActive, so the factory never shows or
 // hides it. The handle Create hands back is the gem itself.
 class CollectibleGemFactory final

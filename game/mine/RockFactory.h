@@ -13,7 +13,7 @@ namespace Halvex::Cragwight::Mine {
 
 // Rocks pooled per config, reused across generations. A new rock gets the
 // presenter template bound under PresenterTemplateKey (as a
-// Platform::Engine::ObjectTemplate), when there is one, under the parent
+// ModelPresenterTemplate<IRock>), when there is one, under the parent
 // object RockParentName (made again when it was destroyed). The handle
 // Create hands back is the rock itself.
 class RockFactory final : public Bootstrapping::ContainerFactoryOf<std::shared_ptr<const RockConfig>, RockPtr> {

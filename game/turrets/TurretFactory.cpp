@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/ticks/CompositeTickable.h"
-#include "platform/engine/scenes/ObjectTemplate.h"
+#include "game/pooling/ModelPresenterTemplate.h"
 #include "platform/runtime/Exceptions.h"
 
 namespace Halvex::Cragwight::Turrets {
@@ -27,8 +27,8 @@ TurretPtr TurretFactory::Create(std::string id, int index, Platform::Engine::Vec
     } else {
         turret = Turret::Create(index, Get<TurretConfig>(id), Get<Attacks::AttackController::ProjectileFactory>(),
                                 attackTargets, std::move(origin));
-        if (HasValue<Platform::Engine::ObjectTemplate>(id)) {
-            activePresenters.Create(*Get<Platform::Engine::ObjectTemplate>(id), TurretPtr(turret));
+        if (HasValue<ModelPresenterTemplate<ITurret>>(id)) {
+            activePresenters.Create(*Get<ModelPresenterTemplate<ITurret>>(id), TurretPtr(turret));
         }
         Get<Ticks::CompositeTickable>()->Add(turret);
     }

@@ -23,7 +23,7 @@ namespace Halvex::ExtendableBuffAdPlacements {
 // changes nothing; an error of the show reaches the caller of WatchAd; an
 // error of OnActive or OnInactive ends the countdown and reaches the
 // engine's log.
-class ExtendableBuffAdPlacement : public IExtendableBuffAdPlacement {
+class ExtendableBuffAdPlacement : public virtual IExtendableBuffAdPlacement {
 public:
     ExtendableBuffAdPlacement(std::shared_ptr<Ads::IRewardedAd> rewardedAd,
                               std::shared_ptr<const ExtendableBuffAdPlacementConfig> config);

@@ -11,7 +11,7 @@ namespace Halvex::TimedAdPlacements {
 // The base of the game's timed offers over one rewarded ad: a subclass says
 // when it can be offered and for how long, and grants its reward in
 // OnSuccessfulWatch.
-class TimedAdPlacement : public ITimedAdPlacement {
+class TimedAdPlacement : public virtual ITimedAdPlacement {
 public:
     explicit TimedAdPlacement(std::shared_ptr<Ads::IRewardedAd> rewardedAd);
 

@@ -13,7 +13,7 @@
 namespace Halvex::Cragwight::Attacks {
 
 // Projectiles pooled per attack id. A new projectile gets the presenter
-// template bound under its attack id (as a Platform::Engine::ObjectTemplate),
+// template bound under its attack id (as a ModelPresenterTemplate),
 // when there is one. The handle Create hands back is the projectile itself,
 // so a shot allocates nothing once the pool holds enough projectiles.
 class AttackProjectileFactory final

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -222,6 +223,72 @@ void FileSystem::WriteAllBytes(const std::filesystem::path& path, std::span<cons
     if (::rename(temporary.Path().c_str(), path.c_str()) != 0) ThrowIo("Could not replace", path, errno);
     temporary.Release();
     SyncFolder(folder);
+}
+
+bool FileSystem::CopyFile(const std::filesystem::path& source, const std::filesystem::path& target) const {
+    if (target.empty() || !target.has_filename())
+        throw IOException("Could not write " + Quoted(target) + ": not a file path");
+    struct stat status {};
+    if (::stat(source.c_str(), &status) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return false;
+        ThrowIo("Could not read", source, error);
+    }
+    if (!S_ISREG(status.st_mode)) throw IOException("Could not read " + Quoted(source) + ": not a regular file");
+
+    RemoveStaleTemporaries(target);
+    // A name of the target's temporaries, reserved by creating it; the link
+    // then takes its place.
+    std::string pattern = TemporaryPattern(target);
+    const int descriptor = ::mkstemps(pattern.data(), static_cast<int>(TemporarySuffix.size()));
+    if (descriptor < 0) ThrowIo("Could not write", target, errno);
+    ::close(descriptor);
+    TemporaryFile temporary(pattern);
+    ::unlink(temporary.Path().c_str());
+    if (::link(source.c_str(), temporary.Path().c_str()) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return false;
+        // File systems without hard links get a written copy.
+        if (error != EPERM && error != EXDEV && error != EMLINK && error != ENOTSUP && error != EOPNOTSUPP) {
+            ThrowIo("Could not copy " + Quoted(source) + " to", target, error);
+        }
+        std::vector<std::uint8_t> bytes;
+        try {
+            bytes = ReadAllBytes(source);
+        } catch (const FileNotFoundException&) {
+            return false;
+        }
+        WriteAllBytes(target, bytes);
+        return true;
+    }
+    if (::rename(temporary.Path().c_str(), target.c_str()) != 0) ThrowIo("Could not replace", target, errno);
+    temporary.Release();
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool FileSystem::MoveToNewName(const std::filesystem::path& source, const std::filesystem::path& target) const {
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        SyncFolder(target.parent_path());
+        return true;
+    }
+    int error = errno;
+    if (error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP) {
+        // No such rename on this file system: a second link that refuses an
+        // existing name, then the old name goes.
+        if (::link(source.c_str(), target.c_str()) == 0) {
+            ::unlink(source.c_str());
+            SyncFolder(target.parent_path());
+            return true;
+        }
+        error = errno;
+    }
+    if (error == EEXIST) return false;
+    if (error == ENOENT || error == ENOTDIR) {
+        struct stat status {};
+        if (::lstat(source.c_str(), &status) != 0) throw FileNotFoundException("Could not find file " + Quoted(source));
+    }
+    ThrowIo("Could not move " + Quoted(source) + " to", target, error);
 }
 
 void FileSystem::WriteAllText(const std::filesystem::path& path, std::string_view text) const {

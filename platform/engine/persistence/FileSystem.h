@@ -49,6 +49,17 @@ public:
     // Appends the UTF-8 text at the end of the file, creating the file (not
     // its folder) when it is missing. IOException on failure.
     void AppendAllText(const std::filesystem::path& path, std::string_view text) const;
+    // Makes `target` a copy of what `source` holds now, replacing it the way
+    // a write does: a reader of `target` finds the old or the new file whole.
+    // The copy is a second link to the source's file where the file system
+    // allows it (so keeping a copy of a file that is then replaced by a write
+    // costs no bytes), else a written copy. False, with nothing changed, when
+    // `source` does not exist; other failures are IOException.
+    bool CopyFile(const std::filesystem::path& source, const std::filesystem::path& target) const;
+    // Gives a file a new name that nothing has yet. False, with nothing
+    // changed, when `target` exists; a missing `source` is
+    // FileNotFoundException, other failures IOException.
+    bool MoveToNewName(const std::filesystem::path& source, const std::filesystem::path& target) const;
 
     void SetReplaceHook(ReplaceHook hook) { replaceHook = std::move(hook); }
     void SetMaxReadSize(std::size_t bytes) { maxReadSize = bytes; }

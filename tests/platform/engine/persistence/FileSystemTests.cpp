@@ -185,6 +185,47 @@ TEST_F(FileSystemTest, AWriteThatCannotStartIsAnIoErrorAndChangesNothing) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"data.save"});
 }
 
+// The save keeps its previous file as a copy before each write: the copy
+// must stay what the file was when the file is then replaced.
+TEST_F(FileSystemTest, ACopyReplacesItsTargetWholeAndOutlivesTheNextWriteOfItsSource) {
+    const auto file = folder / "data.save";
+    const auto copy = folder / "data.save.bak";
+    EXPECT_FALSE(files.CopyFile(file, copy)) << "nothing to copy";
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+
+    files.WriteAllText(file, "first");
+    EXPECT_TRUE(files.CopyFile(file, copy));
+    files.WriteAllText(file, "second");
+    EXPECT_EQ(files.ReadAllText(copy), "first");
+    EXPECT_TRUE(files.CopyFile(file, copy));
+    files.WriteAllText(file, "third");
+    EXPECT_EQ(files.ReadAllText(copy), "second");
+    EXPECT_EQ(files.ReadAllText(file), "third");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.save", "data.save.bak"}));
+
+    std::filesystem::create_directory(folder / "a-folder");
+    EXPECT_THROW(files.CopyFile(folder / "a-folder", copy), IOException);
+    EXPECT_THROW(files.CopyFile(file, folder / "no-folder" / "copy"), IOException);
+    EXPECT_EQ(files.ReadAllText(copy), "second");
+}
+
+TEST_F(FileSystemTest, AMoveToANewNameNeverReplacesAFile) {
+    const auto file = folder / "data.save";
+    const auto aside = folder / "data.save.damaged";
+    files.WriteAllText(file, "damaged bytes");
+    files.WriteAllText(aside, "older damaged bytes");
+    EXPECT_FALSE(files.MoveToNewName(file, aside));
+    EXPECT_EQ(files.ReadAllText(file), "damaged bytes");
+    EXPECT_EQ(files.ReadAllText(aside), "older damaged bytes");
+
+    EXPECT_TRUE(files.MoveToNewName(file, folder / "data.save.damaged-2"));
+    EXPECT_EQ(files.ReadAllText(folder / "data.save.damaged-2"), "damaged bytes");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"data.save.damaged", "data.save.damaged-2"}));
+
+    EXPECT_THROW(files.MoveToNewName(file, folder / "elsewhere"), FileNotFoundException);
+    EXPECT_THROW(files.MoveToNewName(aside, folder / "no-folder" / "x"), IOException);
+}
+
 }  // namespace
 
 namespace {
