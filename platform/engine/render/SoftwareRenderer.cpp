@@ -282,9 +282,11 @@ void SoftwareRenderer::DrawLabel(Engine& engine, RgbaImage& target, const UIElem
         quad.color = Color{1, 1, 1, labelColor.a};
         Queue(target, &tagged, quad);
     }
-    if (raster->sprites.empty() || !label.spriteAsset) return;
+    if (raster->sprites.empty()) return;
+    const SpriteAtlas* atlas = label.spriteAsset ? label.spriteAsset.get() : engine.Find<SpriteAtlas>();
+    if (atlas == nullptr) return;
     for (const PlacedSprite& placed : raster->sprites) {
-        SpritePtr sprite = label.spriteAsset->Find(raster->spriteNames[placed.nameIndex]);
+        SpritePtr sprite = atlas->Find(raster->spriteNames[placed.nameIndex]);
         if (!sprite) continue;
         Quad spriteQuad = quad;
         TextureView texture = TextureOf(engine, *sprite, spriteQuad.uv);
