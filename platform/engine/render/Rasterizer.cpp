@@ -80,6 +80,51 @@ std::size_t DrawRow(const RowSetup& setup, std::uint8_t* d, int k, int kEnd, flo
         drow = static_cast<std::int32_t>(setup.rowPerV * dv * FixedOne);
     }
     std::size_t written = 0;
+    if constexpr (kind != Source::Solid && !tests) {
+        // Column and row step linearly, so when both ends of the run sample
+        // inside the texture every pixel between does: the clamps can go,
+        // and a row that does not change (an unrotated quad) is found once.
+        const std::int64_t colLast = col + static_cast<std::int64_t>(dcol) * (count - 1);
+        const std::int64_t rowLast = row + static_cast<std::int64_t>(drow) * (count - 1);
+        constexpr std::int64_t Safe = std::int64_t{1} << 30;
+        auto within = [](std::int64_t a, std::int64_t b, int max) {
+            return a >= 0 && b >= 0 && a < Safe && b < Safe && (a >> 16) <= max && (b >> 16) <= max;
+        };
+        if (count > 0 && within(col, colLast, maxCol) && within(row, rowLast, maxRow)) {
+            auto run = [&](auto texelAt) {
+                for (int i = 0; i < count; ++i, d += 4, col += dcol, row += drow) {
+                    if constexpr (kind == Source::Coverage) {
+                        int coverage = *texelAt(col, row);
+                        if (coverage == 0) continue;
+                        Blend(d, solidR, solidG, solidB, (coverage * ca + 128) >> 8);
+                    } else {
+                        const std::uint8_t* px = texelAt(col, row);
+                        if (px[3] == 0) continue;
+                        if (untinted && px[3] == 255) {
+                            std::memcpy(d, px, 4);
+                        } else {
+                            Blend(d, (px[0] * cr + 128) >> 8, (px[1] * cg + 128) >> 8, (px[2] * cb + 128) >> 8,
+                                  (px[3] * ca + 128) >> 8);
+                        }
+                    }
+                    ++written;
+                }
+            };
+            constexpr std::size_t channels = kind == Source::Coverage ? 1 : 4;
+            if (drow == 0) {
+                const std::uint8_t* line = pixels + static_cast<std::size_t>(row >> 16) * stride * channels;
+                run([line](std::int32_t c, std::int32_t) {
+                    return line + static_cast<std::size_t>(c >> 16) * channels;
+                });
+            } else {
+                run([pixels, stride](std::int32_t c, std::int32_t r) {
+                    return pixels +
+                           (static_cast<std::size_t>(r >> 16) * stride + static_cast<std::size_t>(c >> 16)) * channels;
+                });
+            }
+            return written;
+        }
+    }
     for (int i = 0; i < count; ++i, d += 4, col += dcol, row += drow) {
         if constexpr (tests) {
             float pu = u + du * static_cast<float>(i), pv = v + dv * static_cast<float>(i);

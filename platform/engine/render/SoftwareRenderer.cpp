@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "platform/engine/Engine.h"
@@ -149,15 +150,14 @@ void SoftwareRenderer::DrawQueued(RgbaImage& target, Color background) {
     // frame order.
     bands.Run(bandCount, [&](int band) {
         const int rowBegin = rowOf(band), rowEnd = rowOf(band + 1);
-        const std::size_t width = static_cast<std::size_t>(target.Width());
-        for (int row = rowBegin; row < rowEnd; ++row) {
-            std::uint8_t* p = target.Row(height - 1 - row);
-            for (std::size_t x = 0; x < width; ++x, p += 4) {
-                p[0] = r;
-                p[1] = g;
-                p[2] = b;
-                p[3] = 255;
-            }
+        const std::size_t rowBytes = static_cast<std::size_t>(target.Width()) * 4;
+        if (rowBegin < rowEnd && rowBytes > 0) {
+            // One row of the background, then copies of it.
+            std::uint8_t* first = target.Row(height - 1 - rowBegin);
+            const std::uint8_t pixel[4] = {r, g, b, 255};
+            for (std::size_t x = 0; x < rowBytes; x += 4) std::memcpy(first + x, pixel, 4);
+            for (int row = rowBegin + 1; row < rowEnd; ++row)
+                std::memcpy(target.Row(height - 1 - row), first, rowBytes);
         }
         std::size_t written = 0;
         for (std::uint32_t index : bandQuads[static_cast<std::size_t>(band)])
