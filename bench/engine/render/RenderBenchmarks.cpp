@@ -46,7 +46,9 @@ struct BusyScene {
     Render::RgbaImage image;
     std::vector<Label*> labels;
 
-    BusyScene(int spriteCount = 2000, int labelCount = 200) {
+    explicit BusyScene(int spriteCount = 2000, int labelCount = 200,
+                       int drawThreads = Render::SoftwareRenderer::AllCores)
+        : renderer({}, drawThreads) {
         renderer.AttachTo(engine);
         UIRuntime::Install(engine);
         GameObject& cameraObject = engine.CreateGameObject("Main Camera");
@@ -108,6 +110,14 @@ void BM_Frame_2000Sprites200Labels(benchmark::State& state) {
     RunFrames(state, scene, [&] { scene.Frame(); });
 }
 BENCHMARK(BM_Frame_2000Sprites200Labels)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn on one thread, to see what the bands of rows on
+// several threads bring.
+void BM_Frame_2000Sprites200Labels_OneThread(benchmark::State& state) {
+    BusyScene scene(2000, 200, 1);
+    RunFrames(state, scene, [&] { scene.Frame(); });
+}
+BENCHMARK(BM_Frame_2000Sprites200Labels_OneThread)->Unit(benchmark::kMillisecond);
 
 // Ten counters change every frame: ten texts are laid out and rasterised.
 void BM_Frame_2000Sprites200Labels_TenChangingCounters(benchmark::State& state) {
