@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/mine/CollectibleGemFactory.h"
+#include "game/mine/RockFactory.h"
 #include "game_presentation/mine/CollectibleGemPresenter.h"
 #include "game_presentation/mine/MineSortingOrders.h"
 #include "game_presentation/sprites/GameSprites.h"
@@ -69,6 +71,27 @@ void BuildCollectibleGemTemplate(GameObject& root) {
     root.AddComponent<Platform::Engine::Transform>();
     auto& presenter = root.AddComponent<CollectibleGemPresenter>();
     presenter.spriteRenderer = AddSprite(root, "Gem", MineSortingOrders::Gem);
+}
+
+std::shared_ptr<ModelPresenterTemplate<IRock>> MakeRockTemplate(RockTemplateSettings settings) {
+    return std::make_shared<ModelPresenterTemplate<IRock>>(
+        RockFactory::PresenterTemplateKey, [settings = std::move(settings)](GameObject& root) mutable {
+            // The pictures are looked up when a rock is first made, once the
+            // art folder is known.
+            if (settings.tileRules.empty()) {
+                auto& sprites = Cragwight::Presentation::GameSprites::Of(root.GetEngine());
+                settings.tileRules = DefaultTileRules();
+                if (!settings.fogOfWarSprite) settings.fogOfWarSprite = sprites.World("tiles/fog.png");
+                if (!settings.defaultMark) settings.defaultMark = sprites.World("marks/default.png");
+                if (!settings.highPriorityMark) settings.highPriorityMark = sprites.World("marks/high-priority.png");
+            }
+            BuildRockTemplate(root, settings);
+        });
+}
+
+std::shared_ptr<ModelPresenterTemplate<ICollectibleGem>> MakeCollectibleGemTemplate() {
+    return std::make_shared<ModelPresenterTemplate<ICollectibleGem>>(CollectibleGemFactory::PresenterTemplateKey,
+                                                                     BuildCollectibleGemTemplate);
 }
 
 std::vector<RockPresenter::TileRules> DefaultTileRules() {

@@ -9,6 +9,7 @@
 #include "game/defence/health/IHealthController.h"
 #include "game/mine/IMineController.h"
 #include "game/mine/IRockMineMarkerController.h"
+#include "game/pooling/ModelPresenterTemplate.h"
 #include "game_presentation/mine/RockPresenter.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Sprite.h"
@@ -42,6 +43,12 @@ RockPresenter& BuildRockTemplate(Platform::Engine::GameObject& root, const RockT
 
 // The gem template's object tree on `root`: one sprite.
 void BuildCollectibleGemTemplate(Platform::Engine::GameObject& root);
+
+// The templates the rock and gem factories instantiate (bound under
+// "RockPresenter" and "CollectibleGemPresenter"). Pictures the settings leave
+// out are the shipped art's, looked up when the first rock is made.
+std::shared_ptr<ModelPresenterTemplate<IRock>> MakeRockTemplate(RockTemplateSettings settings);
+std::shared_ptr<ModelPresenterTemplate<ICollectibleGem>> MakeCollectibleGemTemplate();
 
 // The tile rules of the shipped art from the most specific to the plain
 // tile: the walkable sides a rock touches pick a tile with those edges

@@ -55,6 +55,8 @@ void RockHitFeedback::PlayAt(Platform::Engine::ParticleSystem* particles, Mine::
     }
     particles->Clear();
     particles->Play();
+    // A few grains that live for the system's lifetime, so the hit shows.
+    particles->Emit(BurstSize);
 }
 
 }  // namespace Halvex::Cragwight::Attacks::Presentation

@@ -19,6 +19,8 @@ namespace Halvex::Cragwight::Attacks::Presentation {
 // subscriptions and end only when their rock leaves the mine's active rocks.
 class RockHitFeedback final : public ReactiveAssets::ReactiveAssetReferenceComponent<Mine::IMineController> {
 public:
+    static constexpr int BurstSize = 6;
+
     Platform::Engine::Handle<Platform::Engine::ParticleSystem> hitParticles;
     Platform::Engine::Handle<Platform::Engine::ParticleSystem> deathParticles;
 

@@ -8,11 +8,13 @@
 #include "game_presentation/reactive_assets/IncomeGeneratorReactiveAssets.h"
 #include "game_presentation/reactive_assets/LevelReactiveAssets.h"
 #include "game_presentation/reactive_assets/MineReactiveAssets.h"
+#include "game_presentation/reactive_assets/TimeReactiveAssets.h"
 #include "game_presentation/reactive_assets/TurretReactiveAssets.h"
 
 namespace Halvex::Cragwight {
 
 void RegisterGameReactiveAssetKinds(Platform::Assets::KindRegistry& kinds) {
+    kinds.Register<TimeProviders::TimeProviderReactiveAsset>("TimeProviderReactiveAsset");
     kinds.Register<Turrets::AllTurretBulletOrigins>("AllTurretBulletOrigins");
     kinds.Register<Turrets::TurretCollectionControllerReactiveAsset>("TurretCollectionControllerReactiveAsset");
     kinds.Register<Turrets::Presentation::TurretPresenterReactiveAsset>("TurretPresenterReactiveAsset");

@@ -27,6 +27,7 @@ struct GameSceneStyle {
     static constexpr int PopUpBackgroundLayer = 10;
     static constexpr int PopUpLayer = 20;
     static constexpr int OverlayLayer = 30;
+    static constexpr int DebugLayer = 80;
     static constexpr int TermsLayer = 90;
     static constexpr int TransitionLayer = 95;
     static constexpr int LoadingLayer = 100;
@@ -48,6 +49,7 @@ struct GameSceneStyle {
     static constexpr Color Bar = Color::FromRgba32(0x1D1A24D0);
 
     static constexpr Color PopUpDim = Color::FromRgba32(0x00000099);
+    static constexpr Color DebugPanel = Color::FromRgba32(0x101018E8);
     static constexpr Color Panel = Color::FromRgba32(0xF3ECDCFF);
     static constexpr Color PanelText = Color::FromRgba32(0x2A2430FF);
     static constexpr Color CloseButton = Color::FromRgba32(0x3E6E8CFF);
@@ -73,9 +75,9 @@ struct GameSceneStyle {
 
     // The top bar runs along the top edge; its buttons sit at its right end.
     static constexpr float TopBarHeight = 150;
-    static constexpr Vector2 ShopButtonOffset{-420, -75};
-    static constexpr Vector2 SettingsButtonOffset{-150, -75};
-    static constexpr Vector2 TopBarButtonSize{240, 110};
+    static constexpr Vector2 ShopButtonOffset{-330, -75};
+    static constexpr Vector2 SettingsButtonOffset{-115, -75};
+    static constexpr Vector2 TopBarButtonSize{205, 100};
 
     // The camera of the world: half the view's height in world units, and
     // where it looks at first (the surface near the top of the view).
@@ -88,6 +90,69 @@ struct GameSceneStyle {
     static constexpr Vector2 OverlayTextOffset{0, 500};
     static constexpr Vector2 OverlayTextSize{900, 90};
     static constexpr float OverlayTextSpacing = 100;
+
+    // The world, in world units (one mine cell is one unit). The ground's
+    // top edge runs just below the surface cell, where workers deliver.
+    static constexpr float GroundTop = -0.35f;
+    static constexpr Color Earth = Color::FromRgba32(0x3A2A1FFF);
+    static constexpr Color Grass = Color::FromRgba32(0x5B8C3AFF);
+    static constexpr Color ShaftMouth = Color::FromRgba32(0x1E1712FF);
+    static constexpr Color HitPuff = Color::FromRgba32(0xE8D9B0D0);
+    static constexpr Color DustPuff = Color::FromRgba32(0xB89C7A90);
+    // Six building plots on the surface, three each side of the shaft.
+    static constexpr float BuildingSlotX[6] = {-5.8f, -3.7f, -1.6f, 1.6f, 3.7f, 5.8f};
+    static constexpr float BuildingSlotY = -0.2f;
+    static constexpr float BuildingSlotSize = 2.0f;
+    static constexpr int BuildingSlots = 6;
+    static constexpr int TurretSlots = 6;
+    // The camera's ranges: by day the mine and the surface, by night the
+    // sky above the base.
+    static constexpr Vector2 CameraDayRange{-14, 2};
+    static constexpr Vector2 CameraNightRange{6, 18};
+
+    // The HUD, in canvas units from the screen's centre.
+    static constexpr Vector2 CountdownOffset{0, 745};
+    static constexpr Vector2 CountdownSize{420, 96};
+    static constexpr Vector2 LevelTextOffset{-350, 745};
+    static constexpr Vector2 LevelTextSize{300, 80};
+    static constexpr Vector2 LevelUpOffset{0, 600};
+    static constexpr Vector2 LevelUpSize{480, 130};
+    static constexpr Vector2 IncomePanelOffset{-250, -835};
+    static constexpr Vector2 IncomePanelSize{540, 200};
+    static constexpr Vector2 BoostOffset{310, -835};
+    static constexpr Vector2 BoostSize{380, 200};
+    static constexpr Vector2 OfferOffset{310, 560};
+    static constexpr Vector2 OfferSize{380, 150};
+    static constexpr Color HudPanel = Color::FromRgba32(0x1D1A24C8);
+    static constexpr Color LevelUpButton = Color::FromRgba32(0x4FB04AFF);
+    static constexpr Color AdButton = Color::FromRgba32(0x8A55D6FF);
+    static constexpr Color CountdownDay = Color::FromRgba32(0xFFFFFFFF);
+    static constexpr Color CountdownNightHigh{1, 0.3f, 0.3f, 1};
+    static constexpr Color CountdownNightLow{0.5f, 0.1f, 0.1f, 1};
+    // The top bar's counters, from its left edge.
+    static constexpr float CounterFirstX = 80;
+    static constexpr float CounterSpacing = 140;
+    static constexpr Vector2 CounterSize{140, 90};
+
+    // The build pop-ups' list, description and costs inside the panel.
+    static constexpr Vector2 ListOffset{0, 170};
+    static constexpr Vector2 ListSize{780, 220};
+    static constexpr Vector2 NameOffset{0, 10};
+    static constexpr Vector2 DescriptionOffset{0, -70};
+    static constexpr Vector2 CostOffset{-150, -170};
+    static constexpr float CostSpacing = 300;
+    static constexpr Vector2 BuildButtonOffset{-220, -350};
+    static constexpr Vector2 PopUpCloseOffset{220, -350};
+    static constexpr Vector2 ProgressOffset{0, -260};
+    static constexpr Vector2 ProgressSize{600, 36};
+
+    // The level transition's cover: it fades in over the last quarter of the
+    // drill and holds until the drill has ended (the drill's end lets the
+    // transition go on), then fades out.
+    static constexpr const char* TransitionStartClip = "Cover";
+    static constexpr const char* TransitionCompleteClip = "Uncover";
+    static constexpr float TransitionFadeSeconds = 0.6f;
+    static constexpr float TransitionCoverSeconds = 1.4f;
 
     // The shop's placeholder text and its back button.
     static constexpr Vector2 PageTitleOffset{0, 300};

@@ -22,6 +22,10 @@ void RegisterGameScenes(Platform::Engine::SceneSystem& scenes, GameScenesContext
     scenes.RegisterTemplate(GameTemplateNames::AudioSource, [](Platform::Engine::GameObject& root) {
         root.AddComponent<Platform::Engine::AudioSource>();
     });
+    auto provider = context.Slot<Halvex::Inventory::InventoryItemPresentationProviderReactiveAsset>("");
+    scenes.RegisterTemplate(GameTemplateNames::RewardItem,
+                            [provider](Platform::Engine::GameObject& root) { BuildRewardItem(root, provider); });
+    AddPresenterTemplates(context);
     scenes.RegisterScene(StartUpSceneNames::Launch, BuildLaunchScene);
     add(StartUpSceneNames::Bootstrap, BuildBootstrapScene);
     add(StartUpSceneNames::Loading, BuildLoadingScene);
@@ -44,6 +48,7 @@ void RegisterGameScenes(Platform::Engine::SceneSystem& scenes, GameScenesContext
     add(SceneIds::ScreenTransitions, BuildSceneTransitions);
     add(SceneIds::Game, BuildGameScene);
     add(SceneIds::GameHUD, BuildGameHUD);
+    add(StartUpSceneNames::DebugMenu, BuildDebugMenu);
 }
 
 }  // namespace Halvex::Cragwight::Scenes

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "core/bootstrapping/BootstrapRunner.h"
+#include "inventory/presentation/InventoryItemPresentationProviderReactiveAsset.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/scenes/SceneBuilder.h"
 #include "platform/engine/scenes/SceneSystem.h"
 #include "platform/runtime/Exceptions.h"
@@ -50,6 +52,8 @@ struct StartUpSceneNames {
     static constexpr const char* Bootstrap = "s_Bootstrap";
     static constexpr const char* Loading = "s_Loading";
     static constexpr const char* AcceptTerms = "s_AcceptTerms";
+    // Opened by F1 in the window or the program's --debug-menu.
+    static constexpr const char* DebugMenu = "s_DebugMenu";
 };
 
 // The templates the scenes register with the engine.
@@ -58,6 +62,8 @@ struct GameTemplateNames {
 
     // The root of every pooled sound: one AudioSource.
     static constexpr const char* AudioSource = "AudioSource";
+    // One item of the rewards pop-up: its icon and "{amount} {name}".
+    static constexpr const char* RewardItem = "RewardItem";
 };
 
 // The addresses the terms screen links to.
@@ -68,8 +74,27 @@ struct TermsLinks {
     static constexpr const char* PrivacyPolicy = "https://example.invalid/privacy";
 };
 
+// The Ids of the slots the scenes add to the content's.
+struct GameSlotIds {
+    GameSlotIds() = delete;
+
+    // Written by the camera: true while the press drags the view.
+    static constexpr const char* IsScrollingCamera = "IsScrollingCamera";
+    // The screen transition of a level change.
+    static constexpr const char* LevelTransition = "LevelTransition";
+    // The soft currency's counter in the top bar.
+    static constexpr const char* SoftCurrencyFlyingIcons = "SoftCurrencyFlyingIconsController";
+};
+
+// Adds the presenter templates of the model factories to the runner's list
+// (rocks, gems, workers, shots, monsters, turrets), each as the default of
+// its slot, so every run's container binds them before the start-up; what
+// the list holds already stays.
+void AddPresenterTemplates(const GameScenesContext& context);
+
 // Registers every scene of the build, "s_Launch" first (so it is scene 0,
-// the one a program loads first), and the templates of GameTemplateNames.
+// the one a program loads first), the templates of GameTemplateNames and the
+// presenter templates of the model factories (AddPresenterTemplates).
 void RegisterGameScenes(Platform::Engine::SceneSystem& scenes, GameScenesContext context);
 
 // --- The builders, one per scene ---
@@ -99,5 +124,9 @@ void BuildScreenEffectsOverlay(Platform::Engine::SceneBuilder& builder, const Ga
 void BuildSceneTransitions(Platform::Engine::SceneBuilder& builder, const GameScenesContext& context);
 void BuildGameScene(Platform::Engine::SceneBuilder& builder, const GameScenesContext& context);
 void BuildGameHUD(Platform::Engine::SceneBuilder& builder, const GameScenesContext& context);
+void BuildDebugMenu(Platform::Engine::SceneBuilder& builder, const GameScenesContext& context);
+// The template of one item of the rewards pop-up.
+void BuildRewardItem(Platform::Engine::GameObject& root,
+                     std::shared_ptr<Halvex::Inventory::InventoryItemPresentationProviderReactiveAsset> provider);
 
 }  // namespace Halvex::Cragwight::Scenes

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game_presentation/debug/DebugMenuOpener.h"
 #include "game_presentation/scenes/GameSceneStyle.h"
 #include "game_presentation/scenes/ImageFillBar.h"
 #include "game_presentation/scenes/ScreenBuilder.h"
@@ -41,7 +42,10 @@ void BuildBootstrapScene(SceneBuilder& builder, const GameScenesContext& context
     initializer.deactivateOnLoaded = {Handle<GameObject>(splash)};
     // "s_Bootstrap" stays loaded for the whole run: the one event system
     // that routes touches to every screen lives here.
-    builder.CreateRoot("EventSystem").AddComponent<Platform::Engine::EventSystem>();
+    GameObject& events = builder.CreateRoot("EventSystem");
+    events.AddComponent<Platform::Engine::EventSystem>();
+    // The debug menu's key works from the first frame to the last.
+    events.AddComponent<DebugControls::DebugMenuOpener>().sceneName = StartUpSceneNames::DebugMenu;
 }
 
 void BuildLoadingScene(SceneBuilder& builder, const GameScenesContext& context) {

@@ -1,3 +1,4 @@
+#include <memory>
 #include <utility>
 
 #include "game/ids/SceneIds.h"
@@ -6,18 +7,22 @@
 #include "game_presentation/scenes/ScreenBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/animation/AnimationClip.h"
+#include "platform/engine/animation/LegacyAnimation.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/engine/ui/Transform.h"
+#include "platform/tweening/AnimationCurve.h"
 #include "scenes_ui/overlay_text/OverlayTextControllerReactiveAsset.h"
 #include "scenes_ui/overlay_text/Presentation/OverlayTextListPresenter.h"
+#include "scenes_ui/scene_management/Presentation/ScreenTransitionPresenter.h"
 #include "scenes_ui/scene_management/SceneLoaderButtons.h"
 #include "scenes_ui/scene_management/SceneManagementReactiveAssets.h"
 #include "scenes_ui/ui/TextView.h"
 #include "toolkit/animations/ActiveHandler.h"
 
-// The world and the screens that stay over it: the game scene, its HUD, the
-// top bar, the offer HUD, overlay texts, screen effects and transitions.
+// The screens that stay over the world: overlay texts, screen effects and
+// the level transition.
 namespace Halvex::Cragwight::Scenes {
 
 using Platform::Engine::Button;
@@ -26,53 +31,6 @@ using Platform::Engine::Handle;
 using Platform::Engine::SceneBuilder;
 using namespace ScreenBuilder;
 using Style = GameSceneStyle;
-
-namespace {
-
-// A button that opens the screen of the loader slot `sceneName`.
-void AddOpenButton(GameObject& parent, const GameScenesContext& context, const char* sceneName, std::string caption,
-                   Platform::Engine::Vector2 offset) {
-    Button& button = AddButton(parent, caption + " Button", caption, Style::Button, offset, Style::TopBarButtonSize);
-    // Anchored to the top right corner of the bar.
-    auto* rect = button.GetGameObject().GetComponent<Platform::Engine::RectTransform>();
-    rect->SetAnchorMin({1, 1});
-    rect->SetAnchorMax({1, 1});
-    auto& opener = button.GetGameObject().AddComponent<SceneManagement::LoadSceneButton>();
-    opener.button = Handle<Button>(button);
-    opener.Model()->SetAsset(context.Slot<SceneManagement::SceneLoaderReactiveAsset>(sceneName));
-}
-
-}  // namespace
-
-// The world: the camera and the roots the world's presenters go under (the
-// rock factory makes "RockPool" itself).
-void BuildGameScene(SceneBuilder& builder, const GameScenesContext&) {
-    GameObject& root = builder.CreateRoot(builder.SceneName());
-    GameObject& cameraObject = root.CreateChild("Main Camera");
-    auto& transform = cameraObject.AddComponent<Platform::Engine::Transform>();
-    transform.SetLocalPosition({0, Style::CameraStartY, -10});
-    auto& camera = cameraObject.AddComponent<Platform::Engine::Camera>();
-    camera.orthographicSize = Style::CameraOrthographicSize;
-    camera.backgroundColor = Style::Sky;
-    root.CreateChild("Surface");
-    root.CreateChild("Defence");
-}
-
-void BuildGameHUD(SceneBuilder& builder, const GameScenesContext&) {
-    CreateScreenRoot(builder, Style::HudLayer);
-}
-
-void BuildTopBar(SceneBuilder& builder, const GameScenesContext& context) {
-    GameObject& root = CreateScreenRoot(builder, Style::TopBarLayer);
-    GameObject& bar = TopStrip(root, "Bar", Style::TopBarHeight);
-    AddImage(bar, Style::Bar, Touches::Blocked);
-    AddOpenButton(bar, context, SceneIds::Pages::Shop, "Shop", Style::ShopButtonOffset);
-    AddOpenButton(bar, context, SceneIds::PopUps::SettingsPopUp, "Settings", Style::SettingsButtonOffset);
-}
-
-void BuildOfferHUD(SceneBuilder& builder, const GameScenesContext&) {
-    CreateScreenRoot(builder, Style::HudLayer);
-}
 
 // Short messages ("Not enough Gold"), each in the next of three slots.
 void BuildOverlayText(SceneBuilder& builder, const GameScenesContext& context) {
@@ -99,8 +57,31 @@ void BuildScreenEffectsOverlay(SceneBuilder& builder, const GameScenesContext&) 
     CreateScreenRoot(builder, Style::OverlayLayer);
 }
 
-void BuildSceneTransitions(SceneBuilder& builder, const GameScenesContext&) {
-    CreateScreenRoot(builder, Style::TransitionLayer);
+// The level transition: a black cover that fades in, holds while the drill
+// finishes and the new mine is made beneath it, then fades out.
+void BuildSceneTransitions(SceneBuilder& builder, const GameScenesContext& context) {
+    GameObject& root = CreateScreenRoot(builder, Style::TransitionLayer);
+    GameObject& cover = Stretch(root, "Cover");
+    AddImage(cover, Platform::Engine::Color{0, 0, 0, 0}, Touches::PassThrough);
+
+    auto& animation = root.AddComponent<Platform::Engine::LegacyAnimation>();
+    animation.playAutomatically = false;
+    auto fade = [](const char* name, float from, float to, float length) {
+        auto clip = std::make_shared<Platform::Engine::AnimationClip>(name);
+        clip->AddCurve("Cover", Platform::Engine::AnimatedProperty::GraphicAlpha,
+                       Platform::Tweening::AnimationCurve::Linear(0, from, Style::TransitionFadeSeconds, to));
+        clip->SetLength(length);
+        return clip;
+    };
+    animation.AddClip(fade(Style::TransitionStartClip, 0, 1, Style::TransitionCoverSeconds));
+    animation.AddClip(fade(Style::TransitionCompleteClip, 1, 0, Style::TransitionFadeSeconds));
+    GameObject& transition = root.CreateChild("Level Transition");
+    auto& presenter = transition.AddComponent<SceneManagement::Presentation::ScreenTransitionPresenter>();
+    presenter.animation = animation;
+    presenter.startTransitionClip = Style::TransitionStartClip;
+    presenter.completeTransitionClip = Style::TransitionCompleteClip;
+    presenter.Model()->SetAsset(
+        context.Slot<SceneManagement::ScreenTransitionReactiveAsset>(GameSlotIds::LevelTransition));
 }
 
 }  // namespace Halvex::Cragwight::Scenes

@@ -1,11 +1,15 @@
 #include "game_presentation/startup/GameStartUp.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "game/ids/SceneIds.h"
 #include "game_presentation/scenes/GameScenes.h"
+#include "game_presentation/sprites/GameSprites.h"
+#include "platform/engine/render/SpriteFolder.h"
 #include "platform/engine/scenes/ApplicationQuit.h"
 #include "platform/engine/scenes/SceneSystem.h"
+#include "platform/engine/ui/SpriteAtlas.h"
 #include "platform/runtime/Exceptions.h"
 #include "services/terms_of_service/AcceptTermsOfServiceController.h"
 
@@ -14,6 +18,12 @@ namespace Halvex::Cragwight::Bootstrapping {
 GameStartUp::GameStartUp(Platform::Engine::Engine& engine, std::shared_ptr<GameContent> content, Output output)
     : engine(engine), content(std::move(content)), output(std::move(output)) {
     if (!this->content) throw Platform::Runtime::ArgumentNullException("content");
+    // The pictures the scenes and templates name, and the icons of texts,
+    // come with the content.
+    const std::filesystem::path sprites = this->content->Folder() / "sprites";
+    Presentation::GameSprites::Of(engine).SetRoot(sprites);
+    if (engine.Find<Platform::Engine::SpriteAtlas>() == nullptr)
+        engine.Attach<Platform::Engine::SpriteAtlas>(Platform::Engine::Render::LoadSpriteFolder(sprites / "icons"));
     auto& scenes = Platform::Engine::SceneSystem::Of(engine);
     Scenes::RegisterGameScenes(scenes, Scenes::GameScenesContext(this->content->Runner()));
     loaded = scenes.OnSceneLoaded().Add([this](Platform::Engine::Scene scene) {

@@ -1,0 +1,158 @@
+#include "tests/game_presentation/play/PlayHarness.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/engine/LogEntry.h"
+#include "platform/engine/scenes/SceneSystem.h"
+#include "platform/engine/ui/Camera.h"
+#include "platform/engine/ui/Canvas.h"
+#include "platform/engine/ui/Input.h"
+#include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/UIRuntime.h"
+
+namespace Halvex::Cragwight::Testing {
+
+using Platform::Engine::GameObject;
+using Platform::Engine::Vector2;
+using Platform::Engine::Vector3;
+
+PlayHarness::PlayHarness() : harness(std::make_unique<Bootstrapping::Testing::StartUpHarness>(folder.Path())) {
+    renderer.AttachTo(harness->engine);
+    Platform::Engine::UIRuntime::Install(harness->engine);
+}
+
+PlayHarness::~PlayHarness() { harness.reset(); }
+
+void PlayHarness::Start() {
+    if (!harness->StartAndAcceptTerms()) throw std::runtime_error("the start-up did not complete");
+    // The start-up's last frames: the loading screen gone, every scene up.
+    Step(2);
+}
+
+void PlayHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) harness->Step();
+}
+
+void PlayHarness::StepSeconds(float seconds) {
+    const int frames = static_cast<int>(seconds / Bootstrapping::Testing::StartUpHarness::FrameTime + 0.5f);
+    Step(frames);
+}
+
+bool PlayHarness::StepUntil(const std::function<bool()>& condition, float seconds) {
+    const int frames = static_cast<int>(seconds / Bootstrapping::Testing::StartUpHarness::FrameTime);
+    for (int i = 0; i < frames; ++i) {
+        Step();
+        if (condition()) return true;
+    }
+    return false;
+}
+
+Vector2 PlayHarness::ScreenOfWorld(Vector3 world) {
+    Platform::Engine::Camera* camera = Platform::Engine::Camera::Main(Engine());
+    if (camera == nullptr) throw std::runtime_error("no camera");
+    return camera->WorldToScreenPoint(world).XY();
+}
+
+Vector2 PlayHarness::ScreenOfRect(const GameObject& object) {
+    Platform::Engine::Canvas::ForceUpdateCanvases(Engine());
+    auto* rect = object.GetComponent<Platform::Engine::RectTransform>();
+    auto* canvas = object.GetComponentInParent<Platform::Engine::Canvas>(Platform::Engine::IncludeInactive::Yes);
+    if (rect == nullptr || canvas == nullptr) throw std::runtime_error("not on a canvas: " + object.Name());
+    const auto corners = rect->GetWorldCorners();
+    const Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    return canvas->RootCanvas()->WorldToScreenMatrix().Apply(centre);
+}
+
+void PlayHarness::Tap(Vector2 screen) {
+    auto& input = Platform::Engine::Input::Of(Engine());
+    input.QueuePointerDown(screen);
+    input.QueuePointerUp(screen);
+    Step(2);
+}
+
+void PlayHarness::TapObject(std::string_view scene, std::string_view name) {
+    GameObject* object = Find(scene, name);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        throw std::runtime_error("nothing to tap: " + std::string(scene) + "/" + std::string(name));
+    Tap(ScreenOfRect(*object));
+}
+
+void PlayHarness::Drag(Vector2 from, float dy, int frames) {
+    auto& input = Platform::Engine::Input::Of(Engine());
+    input.QueuePointerDown(from);
+    Step();
+    Vector2 at = from;
+    for (int i = 0; i < frames; ++i) {
+        at.y += dy / static_cast<float>(frames);
+        input.QueuePointerMove(at);
+        Step();
+    }
+    input.QueuePointerUp(at);
+    Step();
+}
+
+namespace {
+
+GameObject* FindBelow(GameObject& object, std::string_view name) {
+    if (object.Name() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* found = FindBelow(object.Child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* PlayHarness::Find(std::string_view scene, std::string_view name) {
+    auto& scenes = Platform::Engine::SceneSystem::Of(Engine());
+    const Platform::Engine::Scene found = scenes.GetSceneByName(scene);
+    if (!found.IsValid() || !found.IsLoaded()) return nullptr;
+    for (GameObject* root : found.GetRootGameObjects()) {
+        if (GameObject* object = FindBelow(*root, name)) return object;
+    }
+    return nullptr;
+}
+
+bool PlayHarness::IsLoaded(std::string_view scene) {
+    const Platform::Engine::Scene found = Platform::Engine::SceneSystem::Of(Engine()).GetSceneByName(scene);
+    return found.IsValid() && found.IsLoaded();
+}
+
+std::string PlayHarness::TextOf(std::string_view scene, std::string_view name) {
+    GameObject* object = Find(scene, name);
+    if (object == nullptr) throw std::runtime_error("no object " + std::string(name));
+    auto* label = object->GetComponentInChildren<Platform::Engine::Label>(Platform::Engine::IncludeInactive::Yes);
+    return label == nullptr ? std::string() : label->Text();
+}
+
+const Platform::Engine::Render::RgbaImage& PlayHarness::Draw() {
+    renderer.Render(Engine(), picture);
+    return picture;
+}
+
+std::uint32_t PlayHarness::PixelAt(Vector2 screen) const {
+    const int x = static_cast<int>(screen.x);
+    const int row = picture.Height() - 1 - static_cast<int>(screen.y);
+    return picture.Rgba32At(x, row);
+}
+
+std::vector<std::string> PlayHarness::Errors() const {
+    std::vector<std::string> errors;
+    for (const auto& entry : harness->log->Entries()) {
+        if (entry.Level == Platform::Engine::LogLevel::Error || entry.Level == Platform::Engine::LogLevel::Exception)
+            errors.push_back(entry.Message);
+    }
+    return errors;
+}
+
+bool Near(std::uint32_t pixel, std::uint32_t rgba, int tolerance) {
+    for (int shift = 24; shift >= 8; shift -= 8) {
+        if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((rgba >> shift) & 0xFF)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace Halvex::Cragwight::Testing
