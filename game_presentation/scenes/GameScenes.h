@@ -58,6 +58,8 @@ struct GameTemplateNames {
 
     // The root of every pooled sound: one AudioSource.
     static constexpr const char* AudioSource = "AudioSource";
+    // The object that carries the attribution SDK's scene component.
+    static constexpr const char* SingularSdk = "SingularSDK";
 };
 
 // The addresses the terms screen links to.

@@ -20,10 +20,15 @@
 #include "game/upgrades/ILevelUpgrade.h"
 #include "inventory/collection/IInventoryItemCollection.h"
 #include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 #include "platform/sdk/dependencies/DependencyChecker.h"
+#include "platform/sdk/performance/PerformanceTuner.h"
+#include "platform/sdk/social/SocialSdk.h"
 #include "platform/serialization/PackedSerialization.h"
 #include "scenes_ui/scene_management/IPageSceneController.h"
 #include "scenes_ui/scene_management/ISceneLoader.h"
+#include "services/ads/IRewardedAd.h"
+#include "services/analytics/IAnalyticsService.h"
 #include "services/sessions/ISessionProvider.h"
 #include "tests/game_presentation/startup/StartUpHarness.h"
 
@@ -157,10 +162,11 @@ TEST_F(StartUpTest, AFirstLaunchBindsEveryServiceInOrderLoadsTheScenesAndWritesT
         "IAttackTarget PlayerBaseAttackTarget", "IHealthController PlayerBaseHealth", "ICrystalBeetleController",
         "CrystalBeetleSpawnController", "IMineController", "IMinePathfinder", "IRockMineMarkerController",
         "IBuildingCollectionController", "IIdleCurrencyProducer", "ICharacterSpawner", "ITurretCollectionController",
-        // The terms, then analytics and ads.
-        "AcceptTermsOfServiceController", "IAnalyticsService", "MaxAdProvider", "IRewardedAdProvider",
-        "IRewardedAd InstantIncome", "IRewardedAd IncomeBuff", "IRewardedAd DoubleIdleIncome",
-        "ITimedAdPlacement InstantIncome", "ITimedAdPlacementManager", "IIncomeBuffAdPlacement", "AdsWatchedCounter",
+        // The terms; the attribution SDK's step; analytics and ads.
+        "AcceptTermsOfServiceController", "SingularController", "SingularAdsAnalyticsListener", "IAnalyticsService",
+        "MaxAdProvider", "IRewardedAdProvider", "IRewardedAd InstantIncome", "IRewardedAd IncomeBuff",
+        "IRewardedAd DoubleIdleIncome", "ITimedAdPlacement InstantIncome", "ITimedAdPlacementManager",
+        "IIncomeBuffAdPlacement", "AdsWatchedCounter",
         // The save controllers, the game's orchestrator last; then the
         // runner's tick provider.
         "LevelSaveDataController", "MetaSaveDataController", "GameSaveDataController", "TickProvider"};
@@ -257,6 +263,36 @@ TEST_F(StartUpTest, TheBackEndCheckLogsABadStatusAndAFailingCheckRestartsTheStar
     ASSERT_TRUE(harness.StepUntil([&] { return harness.startUp->IsComplete(); }));
     EXPECT_EQ(checker.CheckCount(), 2);
     EXPECT_EQ(harness.startUp->Runner()->RetryCount()->Value(), 1);
+}
+
+// The attribution, social and telemetry SDKs start with the ad SDK: the
+// attribution back-end hears the analytics events (the login first) and the
+// revenue listener reports what every rewarded ad pays.
+TEST_F(StartUpTest, TheAttributionSocialAndTelemetrySdksStartWithTheGame) {
+    StartUpHarness harness(data.Path());
+    ASSERT_TRUE(harness.StartAndAcceptTerms());
+    const Container& container = *harness.startUp->Runner()->Container();
+    auto& attribution = Platform::Sdk::Attribution::AttributionSdk::Of(harness.engine);
+    EXPECT_EQ(attribution.InitializeCount(), 1);
+    EXPECT_EQ(attribution.LiveObjects(), 1);
+    EXPECT_EQ(attribution.CustomUserId(), container.Get<std::string>("SDKUserId"));
+    ASSERT_FALSE(attribution.Events().empty());
+    EXPECT_EQ(attribution.Events()[0].Name, "sngLogin");
+    EXPECT_EQ(Platform::Sdk::Social::SocialSdk::Of(harness.engine).Activations(), 1);
+    EXPECT_EQ(Platform::Sdk::Performance::PerformanceTuner::Of(harness.engine).StartCount(), 1);
+    EXPECT_TRUE(harness.log->Contains(Platform::Engine::LogLevel::Info, "Performance Tuner started with code: Ok"));
+
+    // An analytics event reaches the attribution SDK as well.
+    container.Get<Analytics::IAnalyticsService>()->LogEvent("level_start", "level", std::int32_t{1});
+    ASSERT_EQ(attribution.Events().back().Name, "level_start");
+
+    // A rewarded ad pays its revenue; the listener reports it.
+    auto ad = container.Get<Ads::IRewardedAd>("InstantIncome");
+    auto shown = ad->Show();
+    ASSERT_TRUE(harness.StepUntil([&] { return shown.IsCompleted(); }, 60 * 5));
+    ASSERT_EQ(attribution.AdRevenues().size(), 1u);
+    EXPECT_EQ(attribution.AdRevenues()[0].AdUnitId, "unit-instant");
+    EXPECT_EQ(attribution.AdRevenues()[0].Currency, "USD");
 }
 
 // The offer HUD makes way for the shop page and comes back with the back
