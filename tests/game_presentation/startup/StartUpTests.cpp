@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/bootstrapping/BootstrappingContainer.h"
+#include "core/ticks/CompositeTickable.h"
+#include "game/characters/CharacterSpawner.h"
 #include "game/ids/ItemIds.h"
 #include "game/levels/ILevelController.h"
 #include "game/save_records/GameSaveData.h"
@@ -192,6 +194,27 @@ TEST_F(StartUpTest, AFirstLaunchStartsWithEveryCurrencyAndTheStartingGoldOnce) {
     EXPECT_EQ(inventory->GetStackableItemAmount<std::int32_t>(ItemIds::Currencies::Gold)->Value(), 60);
     EXPECT_EQ(container.Get<SessionManagement::ISessionProvider>()->SessionCount()->Value(), 1);
     EXPECT_EQ(container.Get<Levels::ILevelController>()->Level()->Value(), 1);
+
+    // The tick loop: the bound tickables in binding order, then what the
+    // models made at run time (the starting miner and collector).
+    std::vector<const Ticks::ITickable*> bound;
+    for (const auto& tickable : container.GetAllOfType<Ticks::ITickable>()) {
+        if (tickable.get() != container.Get<Ticks::CompositeTickable>().get()) bound.push_back(tickable.get());
+    }
+    std::vector<const Ticks::ITickable*> ticked;
+    for (const auto& tickable : *container.Get<Ticks::CompositeTickable>()) ticked.push_back(tickable.get());
+    ASSERT_GE(ticked.size(), bound.size() + 2);
+    EXPECT_TRUE(std::equal(bound.begin(), bound.end(), ticked.begin()));
+    const auto spawner =
+        std::dynamic_pointer_cast<Characters::CharacterSpawner>(container.Get<Characters::ICharacterSpawner>());
+    ASSERT_TRUE(spawner);
+    const auto& workers = spawner->AllActiveCharacters();
+    ASSERT_EQ(workers.size(), 2u);
+    for (const auto& worker : workers) {
+        const auto* asTickable = dynamic_cast<const Ticks::ITickable*>(worker.get());
+        EXPECT_NE(std::find(ticked.begin() + static_cast<std::ptrdiff_t>(bound.size()), ticked.end(), asTickable),
+                  ticked.end());
+    }
 }
 
 // A save with stacks of other ids and upgrade levels of ids without a
@@ -209,9 +232,9 @@ TEST_F(StartUpTest, ASavedGameContinuesWithOnlyWhatTheStartUpKnows) {
     WriteSave(data.Path(), save);
 
     StartUpHarness harness(data.Path());
-    harness.Start();
     // The terms were never accepted in this folder: the screen asks.
     ASSERT_TRUE(harness.StartAndAcceptTerms());
+    EXPECT_TRUE(harness.accepted);
     const Container& container = *harness.startUp->Runner()->Container();
     auto inventory = container.Get<Halvex::Inventory::IInventoryItemCollection>();
     EXPECT_EQ(inventory->GetAllItems().size(), 8u);
