@@ -20,7 +20,7 @@ namespace Halvex::Cragwight::Characters {
 // ModelPresenterTemplate) when there is one. Every worker, new or pooled, makes its
 // own subscriptions (Initialize) before it is spawned. The handle is the
 // worker itself.
-class CharacterFactory final : public Bootstrapping::ContainerFactoryOf<std::string, CharacterPtr> {
+class CharacterFactory final : public Halvex::Bootstrapping::ContainerFactoryOf<std::string, CharacterPtr> {
 public:
     using ContainerFactoryOf::Create;
     // ArgumentOutOfRangeException naming "characterId" for another id.

@@ -15,7 +15,8 @@ namespace Halvex::Cragwight::Mine {
 // there is one; the presenter follows IsActive, so the factory never shows or
 // hides it. The handle Create hands back is the gem itself.
 class CollectibleGemFactory final
-    : public Bootstrapping::ContainerFactoryOf<std::shared_ptr<const CollectibleGemConfig>, Cell, CollectibleGemPtr> {
+    : public Halvex::Bootstrapping::ContainerFactoryOf<std::shared_ptr<const CollectibleGemConfig>, Cell,
+                                                       CollectibleGemPtr> {
 public:
     static constexpr const char* PresenterTemplateKey = "CollectibleGemPresenter";
 

@@ -22,7 +22,7 @@ using ITurretFactory = Factories::IFactory<std::string, int, Platform::Engine::V
 // one. Every turret, new or pooled, fires from the muzzle of the slot it is
 // built into. The handle is the turret itself.
 class TurretFactory final
-    : public Bootstrapping::ContainerFactoryOf<std::string, int, Platform::Engine::Vector2, TurretPtr> {
+    : public Halvex::Bootstrapping::ContainerFactoryOf<std::string, int, Platform::Engine::Vector2, TurretPtr> {
 public:
     TurretFactory(std::shared_ptr<const Attacks::AttackTargetSet> attackTargets,
                   std::shared_ptr<const TurretBulletOrigins> allTurretBulletOrigins);

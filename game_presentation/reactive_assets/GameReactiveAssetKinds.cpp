@@ -1,5 +1,6 @@
 #include "game_presentation/reactive_assets/GameReactiveAssetKinds.h"
 
+#include "game_presentation/reactive_assets/AdPlacementReactiveAssets.h"
 #include "game_presentation/reactive_assets/AttackReactiveAssets.h"
 #include "game_presentation/reactive_assets/BuildingReactiveAssets.h"
 #include "game_presentation/reactive_assets/CharacterReactiveAssets.h"
@@ -34,6 +35,8 @@ void RegisterGameReactiveAssetKinds(Platform::Assets::KindRegistry& kinds) {
     kinds.Register<Attacks::AttackTargetReactiveAsset>("AttackTargetReactiveAsset");
     kinds.Register<Attacks::AttackProjectilePresenterReactiveAsset>("AttackProjectilePresenterReactiveAsset");
     kinds.Register<Attacks::Presentation::EnemyPresenterReactiveAsset>("EnemyPresenterReactiveAsset");
+    kinds.Register<AdPlacements::IncomeBuffAdPlacementConfigReactiveAsset>("IncomeBuffAdPlacementConfigReactiveAsset");
+    kinds.Register<AdPlacements::IncomeBuffAdPlacementReactiveAsset>("IncomeBuffAdPlacementReactiveAsset");
 }
 
 }  // namespace Halvex::Cragwight

@@ -3,6 +3,9 @@
 #include <utility>
 
 #include "game/ids/SceneIds.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/audio/AudioSource.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 
 namespace Halvex::Cragwight::Scenes {
 
@@ -17,6 +20,12 @@ void RegisterGameScenes(Platform::Engine::SceneSystem& scenes, GameScenesContext
         scenes.RegisterScene(name,
                              [context, build](Platform::Engine::SceneBuilder& builder) { build(builder, context); });
     };
+    scenes.RegisterTemplate(GameTemplateNames::AudioSource, [](Platform::Engine::GameObject& root) {
+        root.AddComponent<Platform::Engine::AudioSource>();
+    });
+    scenes.RegisterTemplate(GameTemplateNames::SingularSdk, [](Platform::Engine::GameObject& root) {
+        root.AddComponent<Platform::Sdk::Attribution::AttributionSdkObject>();
+    });
     scenes.RegisterScene(StartUpSceneNames::Launch, BuildLaunchScene);
     add(StartUpSceneNames::Bootstrap, BuildBootstrapScene);
     add(StartUpSceneNames::Loading, BuildLoadingScene);

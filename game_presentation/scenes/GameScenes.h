@@ -52,6 +52,16 @@ struct StartUpSceneNames {
     static constexpr const char* AcceptTerms = "s_AcceptTerms";
 };
 
+// The templates the scenes register with the engine.
+struct GameTemplateNames {
+    GameTemplateNames() = delete;
+
+    // The root of every pooled sound: one AudioSource.
+    static constexpr const char* AudioSource = "AudioSource";
+    // The object that carries the attribution SDK's scene component.
+    static constexpr const char* SingularSdk = "SingularSDK";
+};
+
 // The addresses the terms screen links to.
 struct TermsLinks {
     TermsLinks() = delete;
@@ -61,7 +71,7 @@ struct TermsLinks {
 };
 
 // Registers every scene of the build, "s_Launch" first (so it is scene 0,
-// the one a program loads first).
+// the one a program loads first), and the templates of GameTemplateNames.
 void RegisterGameScenes(Platform::Engine::SceneSystem& scenes, GameScenesContext context);
 
 // --- The builders, one per scene ---

@@ -20,7 +20,8 @@ namespace Halvex::Cragwight::Enemies {
 // ModelPresenterTemplate) when there is one. A spawned monster is a
 // member of the shared attack-target set until it goes back to its pool. The
 // handle Create hands back is the monster itself.
-class EnemyFactory final : public Bootstrapping::ContainerFactoryOf<std::string, Platform::Engine::Vector2, EnemyPtr> {
+class EnemyFactory final
+    : public Halvex::Bootstrapping::ContainerFactoryOf<std::string, Platform::Engine::Vector2, EnemyPtr> {
 public:
     explicit EnemyFactory(std::shared_ptr<Attacks::AttackTargetSet> attackTargets);
 

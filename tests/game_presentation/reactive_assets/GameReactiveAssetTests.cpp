@@ -16,7 +16,7 @@
 namespace Halvex::Cragwight {
 namespace {
 
-using Bootstrapping::BootstrappingContainer;
+using Halvex::Bootstrapping::BootstrappingContainer;
 
 Platform::Assets::AssetDatabase Database() {
     Platform::Assets::AssetDatabase assets;
