@@ -52,25 +52,8 @@ inline int Scale256(float channel) {
     return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 256));
 }
 
-enum class Source { Solid, Coverage, Rgba };
-
-// What a row of a quad needs, handed by value: the loop writes through byte
-// pointers, which may alias any memory the compiler cannot prove local, so
-// everything it reads is copied into locals first.
-struct RowSetup {
-    float du, dv;
-    float colAt0, colPerU, rowAt0, rowPerV;
-    int maxCol, maxRow;
-    const std::uint8_t* pixels;
-    std::size_t stride;
-    int solidR, solidG, solidB, solidA;
-    int cr, cg, cb, ca;
-    bool untinted;  // colour exactly white: texels are copied as they are
-    QuadFill fill;
-    bool outside;
-    Rect excluded;
-    int x0;
-};
+using Source = PreparedQuad::Source;
+using RowSetup = QuadRowSetup;
 
 // Texture coordinates step in 16.16 fixed point along a row.
 constexpr float FixedOne = 65536.0f;
@@ -97,6 +80,51 @@ std::size_t DrawRow(const RowSetup& setup, std::uint8_t* d, int k, int kEnd, flo
         drow = static_cast<std::int32_t>(setup.rowPerV * dv * FixedOne);
     }
     std::size_t written = 0;
+    if constexpr (kind != Source::Solid && !tests) {
+        // Column and row step linearly, so when both ends of the run sample
+        // inside the texture every pixel between does: the clamps can go,
+        // and a row that does not change (an unrotated quad) is found once.
+        const std::int64_t colLast = col + static_cast<std::int64_t>(dcol) * (count - 1);
+        const std::int64_t rowLast = row + static_cast<std::int64_t>(drow) * (count - 1);
+        constexpr std::int64_t Safe = std::int64_t{1} << 30;
+        auto within = [](std::int64_t a, std::int64_t b, int max) {
+            return a >= 0 && b >= 0 && a < Safe && b < Safe && (a >> 16) <= max && (b >> 16) <= max;
+        };
+        if (count > 0 && within(col, colLast, maxCol) && within(row, rowLast, maxRow)) {
+            auto run = [&](auto texelAt) {
+                for (int i = 0; i < count; ++i, d += 4, col += dcol, row += drow) {
+                    if constexpr (kind == Source::Coverage) {
+                        int coverage = *texelAt(col, row);
+                        if (coverage == 0) continue;
+                        Blend(d, solidR, solidG, solidB, (coverage * ca + 128) >> 8);
+                    } else {
+                        const std::uint8_t* px = texelAt(col, row);
+                        if (px[3] == 0) continue;
+                        if (untinted && px[3] == 255) {
+                            std::memcpy(d, px, 4);
+                        } else {
+                            Blend(d, (px[0] * cr + 128) >> 8, (px[1] * cg + 128) >> 8, (px[2] * cb + 128) >> 8,
+                                  (px[3] * ca + 128) >> 8);
+                        }
+                    }
+                    ++written;
+                }
+            };
+            constexpr std::size_t channels = kind == Source::Coverage ? 1 : 4;
+            if (drow == 0) {
+                const std::uint8_t* line = pixels + static_cast<std::size_t>(row >> 16) * stride * channels;
+                run([line](std::int32_t c, std::int32_t) {
+                    return line + static_cast<std::size_t>(c >> 16) * channels;
+                });
+            } else {
+                run([pixels, stride](std::int32_t c, std::int32_t r) {
+                    return pixels +
+                           (static_cast<std::size_t>(r >> 16) * stride + static_cast<std::size_t>(c >> 16)) * channels;
+                });
+            }
+            return written;
+        }
+    }
     for (int i = 0; i < count; ++i, d += 4, col += dcol, row += drow) {
         if constexpr (tests) {
             float pu = u + du * static_cast<float>(i), pv = v + dv * static_cast<float>(i);
@@ -131,17 +159,19 @@ std::size_t DrawRow(const RowSetup& setup, std::uint8_t* d, int k, int kEnd, flo
 
 }  // namespace
 
-std::size_t DrawQuad(RgbaImage& target, const TextureView* texture, const Quad& quad) {
-    if (target.Width() <= 0 || target.Height() <= 0 || quad.local.width <= 0 || quad.local.height <= 0) return 0;
-    if (!quad.toScreen.IsInvertible() || quad.color.a <= 0) return 0;
-    if (quad.fill.active && quad.fill.amount <= 0) return 0;
-    if (texture != nullptr && (texture->pixels == nullptr || texture->width <= 0 || texture->height <= 0)) return 0;
+PreparedQuad PrepareQuad(const RgbaImage& target, const TextureView* texture, const Quad& quad) {
+    PreparedQuad prepared;
+    if (target.Width() <= 0 || target.Height() <= 0 || quad.local.width <= 0 || quad.local.height <= 0) return prepared;
+    if (!quad.toScreen.IsInvertible() || quad.color.a <= 0) return prepared;
+    if (quad.fill.active && quad.fill.amount <= 0) return prepared;
+    if (texture != nullptr && (texture->pixels == nullptr || texture->width <= 0 || texture->height <= 0))
+        return prepared;
 
     const float screenHeight = static_cast<float>(target.Height());
     Rect bounds = Rect::Intersect(ScreenBounds(quad.toScreen, quad.local),
                                   {0, 0, static_cast<float>(target.Width()), screenHeight});
     if (quad.clipped) bounds = Rect::Intersect(bounds, quad.clip);
-    if (bounds.width <= 0 || bounds.height <= 0) return 0;
+    if (bounds.width <= 0 || bounds.height <= 0) return prepared;
 
     // Pixels whose centres lie in the bounds.
     int x0 = static_cast<int>(std::ceil(bounds.XMin() - 0.5f)), x1 = static_cast<int>(std::ceil(bounds.XMax() - 0.5f));
@@ -157,7 +187,6 @@ std::size_t DrawQuad(RgbaImage& target, const TextureView* texture, const Quad& 
               ca = Scale256(quad.color.a);
     const int solidR = Color::ToByte(quad.color.r), solidG = Color::ToByte(quad.color.g),
               solidB = Color::ToByte(quad.color.b), solidA = Color::ToByte(quad.color.a);
-    const bool perPixelTests = quad.fill.active || quad.outside;
     // Along a row u and v (the quad's fractions) change linearly with x.
     const float du = inverse.a * invWidth, dv = inverse.b * invHeight;
     // Texture columns and rows are linear in u and v too (flips included).
@@ -169,6 +198,56 @@ std::size_t DrawQuad(RgbaImage& target, const TextureView* texture, const Quad& 
     const float rowPerV = (quad.flipY ? quad.uv.height : -quad.uv.height) * texH;
     const int maxCol = texture != nullptr ? texture->width - 1 : 0,
               maxRow = texture != nullptr ? texture->height - 1 : 0;
+    const Vector2 origin = inverse.Apply({static_cast<float>(x0) + 0.5f, static_cast<float>(y0) + 0.5f});
+    prepared.empty = x0 >= x1 || y0 >= y1;
+    prepared.x0 = x0;
+    prepared.x1 = x1;
+    prepared.y0 = y0;
+    prepared.y1 = y1;
+    prepared.source = texture == nullptr ? Source::Solid : texture->channels == 1 ? Source::Coverage : Source::Rgba;
+    prepared.perPixelTests = quad.fill.active || quad.outside;
+    prepared.rowStartU = (origin.x - quad.local.x) * invWidth;
+    prepared.rowStartV = (origin.y - quad.local.y) * invHeight;
+    prepared.duPerRow = inverse.c * invWidth;
+    prepared.dvPerRow = inverse.d * invHeight;
+    prepared.inverseDu = du != 0 ? 1 / du : 0;
+    prepared.inverseDv = dv != 0 ? 1 / dv : 0;
+    prepared.setup = RowSetup{du,
+                              dv,
+                              colAt0,
+                              colPerU,
+                              rowAt0,
+                              rowPerV,
+                              maxCol,
+                              maxRow,
+                              texture != nullptr ? texture->pixels : nullptr,
+                              texture != nullptr ? static_cast<std::size_t>(texture->width) : 0,
+                              solidR,
+                              solidG,
+                              solidB,
+                              solidA,
+                              cr,
+                              cg,
+                              cb,
+                              ca,
+                              cr == 256 && cg == 256 && cb == 256 && ca == 256,
+                              quad.fill,
+                              quad.outside,
+                              quad.excluded,
+                              x0};
+    return prepared;
+}
+
+std::size_t DrawQuadRows(RgbaImage& target, const PreparedQuad& prepared, int rowBegin, int rowEnd) {
+    if (prepared.empty) return 0;
+    const int x0 = prepared.x0, x1 = prepared.x1, y0 = prepared.y0;
+    const float du = prepared.setup.du, dv = prepared.setup.dv;
+    const float inverseDu = prepared.inverseDu, inverseDv = prepared.inverseDv;
+    const float rowStartU = prepared.rowStartU, rowStartV = prepared.rowStartV;
+    const float duPerRow = prepared.duPerRow, dvPerRow = prepared.dvPerRow;
+    const bool perPixelTests = prepared.perPixelTests;
+    const Source source = prepared.source;
+    const RowSetup& setup = prepared.setup;
     std::size_t written = 0;
 
     // The x steps k of a row at which 0 <= start + k * step < 1, widened by
@@ -184,39 +263,12 @@ std::size_t DrawQuad(RgbaImage& target, const TextureView* texture, const Quad& 
         low = std::max(low, std::max(a, -1e9f) < 0 ? -1.0f : static_cast<float>(static_cast<int>(a) - 1));
         high = std::min(high, static_cast<float>(static_cast<long long>(std::min(b, 1e9f)) + 2));
     };
-    const float inverseDu = du != 0 ? 1 / du : 0, inverseDv = dv != 0 ? 1 / dv : 0;
-    // u and v at the first pixel of each row, stepped from row to row.
-    const Vector2 origin = inverse.Apply({static_cast<float>(x0) + 0.5f, static_cast<float>(y0) + 0.5f});
-    const float rowStartU = (origin.x - quad.local.x) * invWidth, rowStartV = (origin.y - quad.local.y) * invHeight;
-    const float duPerRow = inverse.c * invWidth, dvPerRow = inverse.d * invHeight;
-
-    RowSetup setup{du,
-                   dv,
-                   colAt0,
-                   colPerU,
-                   rowAt0,
-                   rowPerV,
-                   maxCol,
-                   maxRow,
-                   texture != nullptr ? texture->pixels : nullptr,
-                   texture != nullptr ? static_cast<std::size_t>(texture->width) : 0,
-                   solidR,
-                   solidG,
-                   solidB,
-                   solidA,
-                   cr,
-                   cg,
-                   cb,
-                   ca,
-                   cr == 256 && cg == 256 && cb == 256 && ca == 256,
-                   quad.fill,
-                   quad.outside,
-                   quad.excluded,
-                   x0};
-    const Source source = texture == nullptr ? Source::Solid : texture->channels == 1 ? Source::Coverage : Source::Rgba;
-    for (int sy = y0; sy < y1; ++sy) {
+    const int syBegin = std::max(y0, rowBegin), syEnd = std::min(prepared.y1, rowEnd);
+    for (int sy = syBegin; sy < syEnd; ++sy) {
         float centreY = static_cast<float>(sy) + 0.5f;
         std::uint8_t* out = target.Row(target.Height() - 1 - sy);
+        // Stepped from the quad's first row whatever band this is, so a row
+        // comes out the same drawn by any thread.
         float rows = static_cast<float>(sy - y0);
         float u0 = rowStartU + duPerRow * rows, v0 = rowStartV + dvPerRow * rows;
         float low = 0, high = static_cast<float>(x1 - x0);
@@ -249,6 +301,11 @@ std::size_t DrawQuad(RgbaImage& target, const TextureView* texture, const Quad& 
         }
     }
     return written;
+}
+
+std::size_t DrawQuad(RgbaImage& target, const TextureView* texture, const Quad& quad) {
+    PreparedQuad prepared = PrepareQuad(target, texture, quad);
+    return DrawQuadRows(target, prepared, prepared.y0, prepared.y1);
 }
 
 }  // namespace Platform::Engine::Render

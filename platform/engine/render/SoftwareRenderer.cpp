@@ -1,6 +1,9 @@
 #include "platform/engine/render/SoftwareRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <thread>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/render/Png.h"
@@ -39,10 +42,20 @@ Color MaterialColor(const MaterialPtr& material) {
     return material ? material->MainColor() : Color::White();
 }
 
+int DrawThreadCount(int requested) {
+    if (requested > 0) return requested;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
+
+// Rows per band at least, so a band is worth handing out.
+constexpr int MinimumBandRows = 16;
+
 }  // namespace
 
-SoftwareRenderer::SoftwareRenderer(FontFiles fonts)
-    : text(std::make_shared<TextCache>(std::move(fonts))), placeholder(MakePlaceholder()) {}
+SoftwareRenderer::SoftwareRenderer(FontFiles fonts, int drawThreads)
+    : text(std::make_shared<TextCache>(std::move(fonts))),
+      placeholder(MakePlaceholder()),
+      bands(DrawThreadCount(drawThreads)) {}
 
 void SoftwareRenderer::AttachTo(Engine& engine) {
     engine.Attach<ITextMeasurer>(std::static_pointer_cast<ITextMeasurer>(text));
@@ -97,13 +110,61 @@ void SoftwareRenderer::Render(Engine& engine, RgbaImage& target) {
     drawList.Build(engine);
 
     Color background = drawList.camera != nullptr ? drawList.camera->backgroundColor : Color::Black();
-    target.Fill(Color::ToByte(background.r), Color::ToByte(background.g), Color::ToByte(background.b), 255);
 
+    queued.clear();
     DrawSprites(engine, target);
     for (const CanvasRange& canvas : drawList.canvases) {
         for (std::size_t i = canvas.begin; i < canvas.end; ++i) DrawElement(engine, target, drawList.elements[i]);
     }
+    DrawQueued(target, background);
     text->Trim(engine.Time().FrameCount() - TextKeepFrames);
+}
+
+void SoftwareRenderer::Queue(const RgbaImage& target, const TextureView* texture, const Quad& quad) {
+    PreparedQuad prepared = PrepareQuad(target, texture, quad);
+    if (!prepared.empty) queued.push_back(prepared);
+}
+
+void SoftwareRenderer::DrawQueued(RgbaImage& target, Color background) {
+    const std::uint8_t r = Color::ToByte(background.r), g = Color::ToByte(background.g),
+                       b = Color::ToByte(background.b);
+    const int height = target.Height();
+    const int bandCount = std::clamp(bands.Threads() * 4, 1, std::max(1, height / MinimumBandRows));
+    // Bands are screen rows (y upward): band i holds rows [RowOf(i), RowOf(i + 1)).
+    auto rowOf = [height, bandCount](int band) { return height * band / bandCount; };
+    auto bandOf = [&](int row) {
+        int band = std::clamp(row * bandCount / std::max(height, 1), 0, bandCount - 1);
+        while (band > 0 && rowOf(band) > row) --band;
+        while (band + 1 < bandCount && rowOf(band + 1) <= row) ++band;
+        return band;
+    };
+    bandQuads.resize(static_cast<std::size_t>(bandCount));
+    for (std::vector<std::uint32_t>& quads : bandQuads) quads.clear();
+    for (std::size_t i = 0; i < queued.size(); ++i) {
+        const PreparedQuad& quad = queued[i];
+        for (int band = bandOf(quad.y0), last = bandOf(quad.y1 - 1); band <= last; ++band)
+            bandQuads[static_cast<std::size_t>(band)].push_back(static_cast<std::uint32_t>(i));
+    }
+    bandPixels.assign(static_cast<std::size_t>(bandCount), 0);
+    // Each band clears its rows, then draws the quads that reach them in
+    // frame order.
+    bands.Run(bandCount, [&](int band) {
+        const int rowBegin = rowOf(band), rowEnd = rowOf(band + 1);
+        const std::size_t rowBytes = static_cast<std::size_t>(target.Width()) * 4;
+        if (rowBegin < rowEnd && rowBytes > 0) {
+            // One row of the background, then copies of it.
+            std::uint8_t* first = target.Row(height - 1 - rowBegin);
+            const std::uint8_t pixel[4] = {r, g, b, 255};
+            for (std::size_t x = 0; x < rowBytes; x += 4) std::memcpy(first + x, pixel, 4);
+            for (int row = rowBegin + 1; row < rowEnd; ++row)
+                std::memcpy(target.Row(height - 1 - row), first, rowBytes);
+        }
+        std::size_t written = 0;
+        for (std::uint32_t index : bandQuads[static_cast<std::size_t>(band)])
+            written += DrawQuadRows(target, queued[index], rowBegin, rowEnd);
+        bandPixels[static_cast<std::size_t>(band)] = written;
+    });
+    for (std::size_t written : bandPixels) stats.pixels += written;
 }
 
 void SoftwareRenderer::DrawSprites(Engine& engine, RgbaImage& target) {
@@ -124,7 +185,7 @@ void SoftwareRenderer::DrawSprites(Engine& engine, RgbaImage& target) {
         quad.color = renderer.color * MaterialColor(renderer.material);
         quad.flipX = renderer.flipX;
         quad.flipY = renderer.flipY;
-        stats.pixels += DrawQuad(target, &texture, quad);
+        Queue(target, &texture, quad);
         ++stats.sprites;
     }
 }
@@ -162,7 +223,7 @@ void SoftwareRenderer::DrawImage(Engine& engine, RgbaImage& target, const UIElem
     }
     ++stats.images;
     if (!image.sprite) {
-        stats.pixels += DrawQuad(target, nullptr, quad);
+        Queue(target, nullptr, quad);
         return;
     }
     TextureView texture = TextureOf(engine, *image.sprite, quad.uv);
@@ -182,7 +243,7 @@ void SoftwareRenderer::DrawImage(Engine& engine, RgbaImage& target, const UIElem
             }
         }
     }
-    stats.pixels += DrawQuad(target, &texture, quad);
+    Queue(target, &texture, quad);
 }
 
 void SoftwareRenderer::DrawLabel(Engine& engine, RgbaImage& target, const UIElement& element, const Label& label,
@@ -215,22 +276,24 @@ void SoftwareRenderer::DrawLabel(Engine& engine, RgbaImage& target, const UIElem
     }
     Color labelColor = quad.color;
     TextureView coverage{raster->coverage.data(), raster->width, raster->height, 1};
-    stats.pixels += DrawQuad(target, &coverage, quad);
+    Queue(target, &coverage, quad);
     if (!raster->tagged.empty()) {
         TextureView tagged{raster->tagged.data(), raster->width, raster->height, 4};
         quad.color = Color{1, 1, 1, labelColor.a};
-        stats.pixels += DrawQuad(target, &tagged, quad);
+        Queue(target, &tagged, quad);
     }
-    if (raster->sprites.empty() || !label.spriteAsset) return;
+    if (raster->sprites.empty()) return;
+    const SpriteAtlas* atlas = label.spriteAsset ? label.spriteAsset.get() : engine.Find<SpriteAtlas>();
+    if (atlas == nullptr) return;
     for (const PlacedSprite& placed : raster->sprites) {
-        SpritePtr sprite = label.spriteAsset->Find(raster->spriteNames[placed.nameIndex]);
+        SpritePtr sprite = atlas->Find(raster->spriteNames[placed.nameIndex]);
         if (!sprite) continue;
         Quad spriteQuad = quad;
         TextureView texture = TextureOf(engine, *sprite, spriteQuad.uv);
         float size = placed.size / pixelScale;
         spriteQuad.local = {left + placed.x / pixelScale, top - placed.top / pixelScale - size, size, size};
         spriteQuad.color = Color{1, 1, 1, labelColor.a * placed.alpha};
-        stats.pixels += DrawQuad(target, &texture, spriteQuad);
+        Queue(target, &texture, spriteQuad);
     }
 }
 

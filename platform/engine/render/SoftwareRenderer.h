@@ -7,6 +7,7 @@
 
 #include "platform/engine/render/IRenderer.h"
 #include "platform/engine/render/Rasterizer.h"
+#include "platform/engine/render/RowBandPool.h"
 #include "platform/engine/render/TextCache.h"
 #include "platform/engine/ui/DrawList.h"
 #include "platform/engine/ui/Sprite.h"
@@ -17,7 +18,10 @@
 // each root canvas's graphics in tree order. `Render::SoftwareRenderer` draws
 // it into an `RgbaImage` on the CPU (nearest sampling, straight alpha, a pixel
 // is covered when its centre is inside); the window and the screenshots show
-// that same image. Sprites are decoded once (`Png`), a missing or corrupt file
+// that same image. A frame is gathered first (every quad mapped to the
+// screen) and then drawn in bands of rows on a few threads, each band in
+// draw order, so the picture is the same whatever the thread count. Sprites
+// are decoded once (`Png`), a missing or corrupt file
 // is one warning and a magenta placeholder. Text: `RichText` reads the tags;
 // `TextCache` lays out with the font's unhinted advances (so a text measured
 // at one size is the same text scaled at another) and rasterises once per
@@ -52,7 +56,11 @@ struct RenderStats {
 // the renderer logs one error and draws no text.
 class SoftwareRenderer final : public IRenderer {
 public:
-    explicit SoftwareRenderer(FontFiles fonts = {});
+    // The machine's cores, at most 8.
+    static constexpr int AllCores = 0;
+
+    // `drawThreads` counts the calling thread; 1 draws on it alone.
+    explicit SoftwareRenderer(FontFiles fonts = {}, int drawThreads = AllCores);
 
     // Hangs the text measurer on the engine so layout measures text as it
     // is drawn.
@@ -61,6 +69,7 @@ public:
     void Render(Engine& engine, RgbaImage& target) override;
 
     TextCache& Text() { return *text; }
+    int DrawThreads() const { return bands.Threads(); }
     const RenderStats& Stats() const { return stats; }
 
 private:
@@ -71,6 +80,11 @@ private:
     // The pixels of a sprite, decoding its file on first use; the placeholder
     // when it has none.
     TextureView TextureOf(Engine& engine, Sprite& sprite, Rect& uv);
+    // Adds a quad to the frame; the texture's pixels must live until the
+    // frame is drawn.
+    void Queue(const RgbaImage& target, const TextureView* texture, const Quad& quad);
+    // Draws the gathered frame over the background, band by band.
+    void DrawQueued(RgbaImage& target, Color background);
 
     std::shared_ptr<TextCache> text;
     DrawList drawList;
@@ -78,6 +92,10 @@ private:
     SpritePixels placeholder;
     RenderStats stats;
     bool fontErrorLogged = false;
+    std::vector<PreparedQuad> queued;
+    std::vector<std::vector<std::uint32_t>> bandQuads;  // indices into queued, per band
+    std::vector<std::size_t> bandPixels;
+    RowBandPool bands;
 };
 
 }  // namespace Platform::Engine::Render

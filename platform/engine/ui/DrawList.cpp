@@ -21,6 +21,43 @@ Rect ScreenBounds(const Affine2D& toScreen, const Rect& local) {
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
+namespace {
+
+enum Kind : std::uint16_t {
+    IsTransform = 1 << 0,
+    IsRectTransform = 1 << 1,
+    IsCanvas = 1 << 2,
+    IsSpriteRenderer = 1 << 3,
+    IsCanvasGroup = 1 << 4,
+    IsMask = 1 << 5,
+    IsRectMask2D = 1 << 6,
+    IsCamera = 1 << 7,
+    IsGraphic = 1 << 8,
+};
+
+}  // namespace
+
+std::uint16_t DrawList::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : kinds)
+        if (known == type) return kind;
+    auto* c = const_cast<Component*>(&component);
+    std::uint16_t kind = 0;
+    if (dynamic_cast<Transform*>(c) != nullptr) kind |= IsTransform;
+    if (dynamic_cast<RectTransform*>(c) != nullptr) kind |= IsRectTransform;
+    if (dynamic_cast<Canvas*>(c) != nullptr) kind |= IsCanvas;
+    if (dynamic_cast<SpriteRenderer*>(c) != nullptr) kind |= IsSpriteRenderer;
+    if (dynamic_cast<CanvasGroup*>(c) != nullptr) kind |= IsCanvasGroup;
+    if (dynamic_cast<Mask*>(c) != nullptr) kind |= IsMask;
+    if (dynamic_cast<RectMask2D*>(c) != nullptr) kind |= IsRectMask2D;
+    if (dynamic_cast<Camera*>(c) != nullptr) kind |= IsCamera;
+    if (dynamic_cast<Graphic*>(c) != nullptr) kind |= IsGraphic;
+    // Keyed by the type's identity object: a type seen through two of them
+    // just gets two entries.
+    kinds.emplace_back(type, kind);
+    return kind;
+}
+
 struct DrawList::State {
     Affine2D world;  // local plane of the parent to the world plane
     float z = 0;
@@ -61,8 +98,21 @@ void DrawList::Visit(const GameObject& object, State state) {
 
     Rect ownRect;
     bool hasRect = false;
-    Transform* transform = object.GetComponent<Transform>();
-    if (auto* rectTransform = dynamic_cast<RectTransform*>(transform)) {
+    // The first of each role, as GetComponent finds it.
+    Transform* transform = nullptr;
+    RectTransform* rectTransform = nullptr;
+    Canvas* ownCanvas = nullptr;
+    const std::size_t componentCount = object.ComponentCount();
+    for (std::size_t i = 0; i < componentCount; ++i) {
+        Component& component = object.ComponentAt(i);
+        std::uint16_t kind = KindOf(component);
+        if (transform == nullptr && (kind & IsTransform) != 0) {
+            transform = dynamic_cast<Transform*>(&component);
+            if ((kind & IsRectTransform) != 0) rectTransform = static_cast<RectTransform*>(transform);
+        }
+        if (ownCanvas == nullptr && (kind & IsCanvas) != 0) ownCanvas = dynamic_cast<Canvas*>(&component);
+    }
+    if (rectTransform != nullptr) {
         state.world = state.world * rectTransform->LocalMatrixIn(state.parentRect);
         ownRect = rectTransform->RectIn(state.parentRect);
         hasRect = true;
@@ -72,7 +122,7 @@ void DrawList::Visit(const GameObject& object, State state) {
     if (transform != nullptr) state.z += transform->LocalPosition().z;
 
     if (state.canvas == nullptr) {
-        if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) {
+        if (Canvas* canvas = ownCanvas; canvas != nullptr && canvas->Enabled()) {
             state.canvas = canvas;
             state.worldToScreen = canvas->WorldToScreenMatrix();
             state.canvasIndex = canvases.size();
@@ -84,12 +134,17 @@ void DrawList::Visit(const GameObject& object, State state) {
     bool ownMask = false;
     bool ownMaskShowsGraphic = true;
     bool rectMask = false;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    bool anyGraphic = false;
+    for (std::size_t i = 0; i < componentCount; ++i) {
         Component& component = object.ComponentAt(i);
+        std::uint16_t kind = KindOf(component);
+        anyGraphic = anyGraphic || (kind & IsGraphic) != 0;
         if (!component.Enabled() || &component == transform) continue;
-        if (auto* sprite = dynamic_cast<SpriteRenderer*>(&component)) {
+        if ((kind & IsSpriteRenderer) != 0) {
+            auto* sprite = dynamic_cast<SpriteRenderer*>(&component);
             if (state.canvas == nullptr) sprites.push_back({sprite, state.world, state.z, order});
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(&component)) {
+        } else if ((kind & IsCanvasGroup) != 0) {
+            auto* group = dynamic_cast<CanvasGroup*>(&component);
             if (group->ignoreParentGroups) {
                 state.alpha = group->alpha;
                 state.blocksRaycasts = group->blocksRaycasts;
@@ -97,19 +152,22 @@ void DrawList::Visit(const GameObject& object, State state) {
                 state.alpha *= group->alpha;
                 state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
             }
-        } else if (auto* mask = dynamic_cast<Mask*>(&component)) {
+        } else if ((kind & IsMask) != 0) {
+            auto* mask = dynamic_cast<Mask*>(&component);
             ownMask = true;
             ownMaskShowsGraphic = mask->showMaskGraphic;
-        } else if (dynamic_cast<RectMask2D*>(&component) != nullptr) {
+        } else if ((kind & IsRectMask2D) != 0) {
             rectMask = true;
-        } else if (auto* found = dynamic_cast<Camera*>(&component)) {
+        } else if ((kind & IsCamera) != 0) {
+            auto* found = dynamic_cast<Camera*>(&component);
             // The main camera, as Camera::Main picks it, found on the same walk.
             if (camera == nullptr || found->depth < camera->depth) camera = found;
         }
     }
 
-    if (state.canvas != nullptr && hasRect) {
-        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+    if (state.canvas != nullptr && hasRect && anyGraphic) {
+        for (std::size_t i = 0; i < componentCount; ++i) {
+            if ((KindOf(object.ComponentAt(i)) & IsGraphic) == 0) continue;
             auto* graphic = dynamic_cast<Graphic*>(&object.ComponentAt(i));
             if (graphic == nullptr || !graphic->Enabled()) continue;
             UIElement element;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ui/Affine2D.h"
@@ -10,6 +12,7 @@
 namespace Platform::Engine {
 
 class Camera;
+class Component;
 class Canvas;
 class Engine;
 class GameObject;
@@ -68,8 +71,13 @@ public:
 private:
     struct State;
     void Visit(const GameObject& object, State state);
+    // What a component is to the walk (a bit per role), worked out once per
+    // component type: the walk meets thousands of components a frame and a
+    // failed dynamic_cast is dear.
+    std::uint16_t KindOf(const Component& component);
 
     std::uint32_t order = 0;
+    std::vector<std::pair<const std::type_info*, std::uint16_t>> kinds;
 };
 
 // Screen bounding box of a local rectangle.

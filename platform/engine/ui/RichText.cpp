@@ -220,6 +220,26 @@ bool ApplyTag(std::string_view tag, Style& style, RichText& out, float fontSize)
 
 }  // namespace
 
+namespace {
+
+// The name inside "{name}" when the braces hold an inline icon: lower-case
+// letters, digits, '-' and '_', starting with a letter, at most 32 long.
+// Anything else ("{0}", "{AppName}", a lone brace) stays text.
+std::string_view IconPlaceholder(std::string_view text, std::size_t open) {
+    constexpr std::size_t Longest = 32;
+    std::size_t close = text.find('}', open + 1);
+    if (close == std::string_view::npos || close == open + 1 || close - open - 1 > Longest) return {};
+    std::string_view name = text.substr(open + 1, close - open - 1);
+    if (name[0] < 'a' || name[0] > 'z') return {};
+    for (char c : name) {
+        bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!allowed) return {};
+    }
+    return name;
+}
+
+}  // namespace
+
 void RichText::Parse(std::string_view text, const TextStyle& textStyle) {
     const bool richTextEnabled = textStyle.richText;
     const float fontSize = textStyle.fontSize;
@@ -249,6 +269,17 @@ void RichText::Parse(std::string_view text, const TextStyle& textStyle) {
                     index = close + 1;
                     continue;
                 }
+            }
+        }
+        if (richTextEnabled && !noParse && text[index] == '{') {
+            if (std::string_view icon = IconPlaceholder(text, index); !icon.empty()) {
+                RichTextItem item = style.current;
+                item.kind = RichTextItem::Kind::Sprite;
+                item.spriteIndex = static_cast<std::uint32_t>(spriteNames.size());
+                spriteNames.emplace_back(icon);
+                items.push_back(item);
+                index += icon.size() + 2;
+                continue;
             }
         }
         char32_t code = DecodeUtf8(text, index);

@@ -37,7 +37,10 @@ struct RichTextItem {
 // <mspace=Nem> and </mspace>, <b> and </b>, <size=N> (canvas units),
 // <size=N%> and </size>, <sprite name=NAME> (also quoted, or
 // <sprite="ATLAS" name=NAME>), <br>, <noparse>...</noparse>; <i>, <u>, <s>
-// and their closing tags are accepted and have no effect. Anything else in
+// and their closing tags are accepted and have no effect. "{name}" (a
+// lower-case name of letters, digits, '-' and '_' starting with a letter,
+// as the item presentation's "{coin}" tags) is the same as
+// <sprite name=name>; "{0}" or "{AppName}" stay text. Anything else in
 // angle brackets is shown as text, as is every tag when rich text is off.
 // "\n" breaks the line. Malformed UTF-8 reads as U+FFFD.
 struct RichText {

@@ -8,7 +8,9 @@
 
 namespace Platform::Engine {
 
-// Named sprites a label shows for its <sprite name=...> tags.
+// Named sprites a label shows for its <sprite name=...> and "{name}" tags.
+// The engine may hold one as an attachment: labels without an atlas of
+// their own draw their inline icons from it (the game's currency icons).
 class SpriteAtlas final : public Runtime::Object {
 public:
     void Add(const SpritePtr& sprite) {
@@ -19,6 +21,8 @@ public:
         auto found = sprites.find(name);
         return found == sprites.end() ? nullptr : found->second;
     }
+
+    std::size_t Count() const { return sprites.size(); }
 
 private:
     std::map<std::string, SpritePtr, std::less<>> sprites;

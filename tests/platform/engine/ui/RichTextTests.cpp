@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/RichText.h"
@@ -35,6 +36,14 @@ TEST(RichTextTest, TagsAreReadAndUnknownOnesShownAsText) {
         {"<noparse><b></noparse>", U"<b>"},
         {"caf\xC3\xA9 \xFF!", U"caf\u00E9 \uFFFD!"},
         {"unclosed <b", U"unclosed <b"},
+        // Inline icons in braces, as item presentation writes them; other
+        // braces are text.
+        {"{coin} 60", U"@ 60"},
+        {"{gold}{fuel-2}{a_b}", U"@@@"},
+        {"Level {0}", U"Level {0}"},
+        {"{AppName} {a b} {} {-x} {", U"{AppName} {a b} {} {-x} {"},
+        {"{abcdefghijklmnopqrstuvwxyzabcdefg}", U"{abcdefghijklmnopqrstuvwxyzabcdefg}"},
+        {"<noparse>{coin}</noparse>", U"{coin}"},
     };
     for (const Case& c : cases) {
         RichText parsed;
@@ -42,8 +51,11 @@ TEST(RichTextTest, TagsAreReadAndUnknownOnesShownAsText) {
         EXPECT_EQ(Characters(parsed), c.shown) << c.text;
     }
     RichText plain;
-    plain.Parse("<b>x</b>", {.fontSize = 36, .richText = false});
-    EXPECT_EQ(Characters(plain), U"<b>x</b>");
+    plain.Parse("<b>x</b> {coin}", {.fontSize = 36, .richText = false});
+    EXPECT_EQ(Characters(plain), U"<b>x</b> {coin}");
+    RichText icons;
+    icons.Parse("{coin} and <sprite name=gem>", {.fontSize = 36});
+    EXPECT_EQ(icons.spriteNames, (std::vector<std::string>{"coin", "gem"}));
 }
 
 TEST(RichTextTest, StylesApplyToTheirSpanOnly) {
