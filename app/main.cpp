@@ -1,6 +1,7 @@
-// The cragwight program. Until the game's own start-up exists it runs the
-// system's start-up road with a small catalogue of scenes, driven through
-// the frame loop with a fixed frame time.
+// The cragwight program: the game's start-up road over the shipped content,
+// in a desktop window or headless. Headless it steps the frame loop with a
+// fixed frame time, plays the asked seconds with nobody touching it and
+// prints a summary of the run.
 
 #include <charconv>
 #include <cmath>
@@ -16,8 +17,9 @@
 #include <vector>
 
 #include <SDL.h>
-#include "app/scenes/AppScenes.h"
-#include "core/bootstrapping/BootstrapRunner.h"
+#include "game_presentation/startup/GameContent.h"
+#include "game_presentation/startup/GameRunSummary.h"
+#include "game_presentation/startup/GameStartUp.h"
 #include "platform/engine/Engine.h"
 
 #include "platform/engine/audio/sdl/SdlAudioBackend.h"
@@ -30,23 +32,26 @@
 #include "platform/engine/sdl/DesktopRunner.h"
 #include "platform/engine/sdl/SdlWindow.h"
 #include "platform/engine/ui/UIRuntime.h"
+#include "platform/runtime/Guid.h"
 #include "platform/runtime/Random.h"
 #include "platform/sdk/CrashReporter.h"
 
 namespace {
 
 constexpr const char* Usage =
-    "usage: cragwight [--window | --headless] [--seconds S] [--frame-time T] [--seed N] [--data-dir DIR]\n"
-    "                 [--screenshot FILE]\n"
+    "usage: cragwight [--window | --headless] [--accept-terms] [--seconds S] [--frame-time T] [--seed N]\n"
+    "                 [--data-dir DIR] [--screenshot FILE]\n"
     "  --window        play in a desktop window (the default where there is a display)\n"
     "  --headless      run without a window (the default where there is none)\n"
-    "  --seconds S     game seconds to simulate after start-up, 0 to 315360000 (default 0)\n"
+    "  --accept-terms  headless: accept the terms of service on the player's behalf\n"
+    "  --seconds S     game seconds to play after start-up, 0 to 315360000 (default 0)\n"
     "  --frame-time T  seconds per frame, 0.0001 to 10 (default 1/60)\n"
-    "  --seed N        random seed of the run (default 0)\n"
+    "  --seed N        random seed of the run, also of a new installation id\n"
+    "                  (default: the engine's fixed seed and an id from the system's entropy)\n"
     "  --data-dir DIR  folder for the save file, preferences and SDK logs\n"
     "  --screenshot FILE  write the last frame as a PNG\n"
-    "Headless, the run ends after start-up and S further seconds; in a window it\n"
-    "ends when the window is closed.\n";
+    "Headless, the run ends after start-up and S further seconds and prints a\n"
+    "summary; in a window it ends when the window is closed.\n";
 
 // Start-up gets this much game time before the program gives up: the
 // timeout, a retry's wait and a second full run.
@@ -63,7 +68,8 @@ struct Options {
     std::optional<bool> headless;  // unset: a window where there is a display
     double seconds = 0.0;
     float frameTime = 1.0f / 60.0f;
-    std::int64_t seed = 0;
+    std::optional<std::int64_t> seed;
+    bool acceptTerms = false;
     std::optional<std::filesystem::path> dataDirectory;
     std::string screenshot;
 };
@@ -95,6 +101,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
             options.headless = true;
         } else if (argument == "--window") {
             options.headless = false;
+        } else if (argument == "--accept-terms") {
+            options.acceptTerms = true;
         } else if (argument == "--screenshot") {
             if (!value(text) || text.empty()) return {std::nullopt, "--screenshot needs a file"};
             options.screenshot = std::string(text);
@@ -110,9 +118,9 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
                 return {std::nullopt, "--frame-time needs a number of seconds from 0.0001 to 10"};
             }
         } else if (argument == "--seed") {
-            if (!value(text) || !ParseNumber(text, options.seed)) {
-                return {std::nullopt, "--seed needs a whole number"};
-            }
+            std::int64_t seed = 0;
+            if (!value(text) || !ParseNumber(text, seed)) return {std::nullopt, "--seed needs a whole number"};
+            options.seed = seed;
         } else if (argument == "--data-dir") {
             if (!value(text) || text.empty()) return {std::nullopt, "--data-dir needs a folder"};
             options.dataDirectory = std::filesystem::path(text);
@@ -124,12 +132,23 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
 }
 
 // Steps the frame loop with the fixed frame time until start-up is
-// complete, then for the asked seconds of game time.
-int StepHeadless(Platform::Engine::Engine& engine, Halvex::Cragwight::App::StartUpRoad& road, const Options& options) {
+// complete (accepting the terms when asked to), then plays the asked seconds
+// of game time and prints the summary.
+int StepHeadless(Platform::Engine::Engine& engine, Halvex::Cragwight::Bootstrapping::GameStartUp& startUp,
+                 const Options& options) {
     const auto frameLimit = static_cast<std::int64_t>(std::ceil(StartUpLimitSeconds / options.frameTime));
     std::int64_t frames = 0;
     std::int64_t bootstrappedAt = -1;
-    while (!road.IsComplete()) {
+    while (!startUp.IsComplete()) {
+        if (startUp.IsWaitingForTerms()) {
+            if (!options.acceptTerms) {
+                std::fprintf(stderr,
+                             "cragwight: the terms of service must be accepted before the first game: run with "
+                             "--accept-terms to accept them, or accept them in the window\n");
+                return 2;
+            }
+            startUp.AcceptTerms();
+        }
         if (frames >= frameLimit) {
             std::fprintf(stderr, "cragwight: start-up not complete after %lld frames (%.0f s of game time)\n",
                          static_cast<long long>(frames), StartUpLimitSeconds);
@@ -137,12 +156,14 @@ int StepHeadless(Platform::Engine::Engine& engine, Halvex::Cragwight::App::Start
         }
         engine.Step(options.frameTime);
         ++frames;
-        if (bootstrappedAt < 0 && road.Runner()->IsBootstrapped()->Value()) bootstrappedAt = frames;
+        if (bootstrappedAt < 0 && startUp.Runner()->IsBootstrapped()->Value()) bootstrappedAt = frames;
     }
     std::printf("Bootstrapped in %lld frames\n", static_cast<long long>(bootstrappedAt));
 
+    Halvex::Cragwight::Bootstrapping::GameRunSummary summary(startUp.Runner()->Container());
     const auto simulatedFrames = static_cast<std::int64_t>(std::ceil(options.seconds / options.frameTime));
     for (std::int64_t i = 0; i < simulatedFrames; ++i) engine.Step(options.frameTime);
+    std::printf("After %g s of play:\n%s", options.seconds, summary.Text().c_str());
     return 0;
 }
 
@@ -164,8 +185,13 @@ int Run(const Options& options) {
         Platform::Engine::Application::Of(engine).SetPersistentDataPath(*options.dataDirectory);
     }
     // Every random draw of the run comes from the one engine source, so a
-    // seed makes a run repeatable.
-    engine.FindOrAttach<Platform::Runtime::Random>().SetSeed(static_cast<std::uint64_t>(options.seed));
+    // seed makes a run repeatable; a new installation's id then comes from
+    // the seed too, from a source of its own that moves none of the draws.
+    if (options.seed) {
+        engine.FindOrAttach<Platform::Runtime::Random>().SetSeed(static_cast<std::uint64_t>(*options.seed));
+        engine.Attach<Platform::Runtime::GuidSource>(
+            std::make_shared<Platform::Runtime::GuidSource>(static_cast<std::uint64_t>(*options.seed)));
+    }
     Platform::Sdk::CrashReporter::Of(engine).SetOutputPath(
         std::filesystem::path(Platform::Engine::Application::Of(engine).PersistentDataPath()) / "crash-reports.jsonl");
 
@@ -175,16 +201,22 @@ int Run(const Options& options) {
     renderer.AttachTo(engine);
     Platform::Engine::UIRuntime::Install(engine);
 
-    // The start-up road of the system: the first scene loads "s_Bootstrap",
+    // The game's content, checked before anything runs.
+    std::shared_ptr<Halvex::Cragwight::Bootstrapping::GameContent> content;
+    const std::filesystem::path contentFolder = Halvex::Cragwight::Bootstrapping::GameContent::DefaultFolder();
+    try {
+        content = Halvex::Cragwight::Bootstrapping::GameContent::Load(contentFolder);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cragwight: the game's content in %s cannot be used:\n%s\n",
+                     contentFolder.string().c_str(), error.what());
+        return 1;
+    }
+
+    // The start-up road of the game: the first scene loads "s_Bootstrap",
     // whose initializer starts the runner and, once bootstrapped, hides and
     // unloads the loading scene. Every scene loaded or unloaded is printed.
-    Halvex::Cragwight::App::StartUpRoad road(
-        engine, [](const std::string& line) { std::puts(line.c_str()); },
-        [&options](Halvex::Bootstrapping::BootstrappingContainer& container) {
-            container.Bind<std::int64_t>(options.seed, "Seed");
-            container.Bind<std::string>(options.dataDirectory ? options.dataDirectory->string() : std::string(),
-                                        "DataDirectory");
-        });
+    Halvex::Cragwight::Bootstrapping::GameStartUp road(engine, content,
+                                                       [](const std::string& line) { std::puts(line.c_str()); });
     road.Start();
 
     int result = 0;
@@ -226,8 +258,7 @@ int Run(const Options& options) {
             }
         }
     }
-    Platform::Engine::ApplicationQuit::Of(engine).Quit();
-    road.Runner()->Reset();
+    road.Stop();
     return result;
 }
 

@@ -10,6 +10,7 @@ packages=(
   libssl-dev
   libsdl2-dev
   libfreetype-dev libpng-dev fonts-dejavu-core
+  libbox2d-dev
   clang-format
 )
 

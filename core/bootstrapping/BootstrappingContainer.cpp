@@ -147,6 +147,15 @@ std::size_t BootstrappingContainer::BindingCount() const {
     return count;
 }
 
+std::vector<BootstrappingContainer::BindingEntry> BootstrappingContainer::Bindings() const {
+    std::vector<BindingEntry> entries;
+    entries.reserve(BindingCount());
+    for (const auto& [type, keyed] : bindings) {
+        for (const auto& [key, value] : keyed) entries.push_back({type, key});
+    }
+    return entries;
+}
+
 void BootstrappingContainer::ThrowAlreadyBound(TypeId type, std::string_view key) {
     throw ArgumentException("Key " + std::string(key) + " already bound to type " + type.FullName());
 }

@@ -245,6 +245,15 @@ public:
     // The number of bound pairs.
     std::size_t BindingCount() const;
 
+    // One bound pair: its value type and key.
+    struct BindingEntry {
+        Platform::Runtime::TypeId Type;
+        std::string Key;
+    };
+    // Every bound pair in binding order (value types by first binding, then
+    // keys), for listings and tests.
+    std::vector<BindingEntry> Bindings() const;
+
 private:
     using ObjectPtr = Platform::Runtime::ObjectPtr;
     using TypeId = Platform::Runtime::TypeId;

@@ -15,9 +15,9 @@ using IBuildingFactory = Factories::IFactory<std::string, BuildingPtr>;
 // under the id, the float pipelines by id, and for "CharacterProduction" a
 // click that opens the character production pop-up. One pool serves every
 // id; the handle is the building itself.
-class BuildingFactory final : public Bootstrapping::ContainerFactoryOf<std::string, BuildingPtr> {
+class BuildingFactory final : public Halvex::Bootstrapping::ContainerFactoryOf<std::string, BuildingPtr> {
 public:
-    using Bootstrapping::ContainerFactoryOf<std::string, BuildingPtr>::Create;
+    using Halvex::Bootstrapping::ContainerFactoryOf<std::string, BuildingPtr>::Create;
     BuildingPtr Create(std::string id, Platform::Reactive::DisposablePtr& handle) override;
 
     std::size_t PooledCount() const { return pool.size(); }

@@ -16,7 +16,7 @@ namespace Halvex::Cragwight::Buildings {
 
 // The configs by building id, in the order of their bindings (the pop-up's
 // order).
-using BuildingConfigsById = Bootstrapping::InsertionOrderedMap<std::string, std::shared_ptr<BuildingConfig>>;
+using BuildingConfigsById = Halvex::Bootstrapping::InsertionOrderedMap<std::string, std::shared_ptr<BuildingConfig>>;
 
 // The 100 numbered building slots of the surface. A slot fills only through a
 // paid Build and empties only at a level reset.

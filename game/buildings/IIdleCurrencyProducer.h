@@ -14,7 +14,7 @@ namespace Halvex::Cragwight::Buildings {
 class IIdleCurrencyProducer : public virtual Platform::Runtime::Object {
 public:
     using ProgressById =
-        Bootstrapping::InsertionOrderedMap<std::string, Platform::Reactive::ReadOnlyReactivePropertyPtr<float>>;
+        Halvex::Bootstrapping::InsertionOrderedMap<std::string, Platform::Reactive::ReadOnlyReactivePropertyPtr<float>>;
 
     // Currency id -> progress towards its next unit, 0 to 1.
     virtual const ProgressById& ProgressToNextProduction() const = 0;

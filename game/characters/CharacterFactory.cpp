@@ -5,7 +5,7 @@
 #include "core/ticks/CompositeTickable.h"
 #include "game/ids/CharacterIds.h"
 #include "game/ids/ProcessingPipelineIds.h"
-#include "platform/engine/scenes/ObjectTemplate.h"
+#include "game/pooling/ModelPresenterTemplate.h"
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/TypeName.h"
 
@@ -48,8 +48,8 @@ std::shared_ptr<MinerCharacter> CharacterFactory::CreateMinerCharacter() {
             Get<ProcessingPipelines::IProcessingPipeline<float>>(ProcessingPipelineIds::MinerSpeed),
             Get<DayTime::IDayTimeController>(), Get<Mine::IMineController>(), Get<Mine::IRockMineMarkerController>(),
             Get<Levels::ILevelController>());
-        if (HasValue<Platform::Engine::ObjectTemplate>(CharacterIds::Miner)) {
-            minerPresenters.Create(*Get<Platform::Engine::ObjectTemplate>(CharacterIds::Miner),
+        if (HasValue<ModelPresenterTemplate<IMinerCharacter>>(CharacterIds::Miner)) {
+            minerPresenters.Create(*Get<ModelPresenterTemplate<IMinerCharacter>>(CharacterIds::Miner),
                                    MinerCharacterPtr(miner));
         }
         Get<Ticks::CompositeTickable>()->Add(miner);
@@ -74,8 +74,8 @@ std::shared_ptr<CollectorCharacter> CharacterFactory::CreateCollectorCharacter()
             Get<ProcessingPipelines::IProcessingPipeline<float>>(ProcessingPipelineIds::CollectorSpeed),
             Get<DayTime::IDayTimeController>(), Get<Mine::IMineController>(),
             Get<Halvex::Inventory::IInventoryItemCollection>(), Get<Levels::ILevelController>());
-        if (HasValue<Platform::Engine::ObjectTemplate>(CharacterIds::Collector)) {
-            collectorPresenters.Create(*Get<Platform::Engine::ObjectTemplate>(CharacterIds::Collector),
+        if (HasValue<ModelPresenterTemplate<ICollectorCharacter>>(CharacterIds::Collector)) {
+            collectorPresenters.Create(*Get<ModelPresenterTemplate<ICollectorCharacter>>(CharacterIds::Collector),
                                        CollectorCharacterPtr(collector));
         }
         Get<Ticks::CompositeTickable>()->Add(collector);

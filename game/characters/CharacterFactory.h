@@ -17,10 +17,10 @@ namespace Halvex::Cragwight::Characters {
 // day-time controller, the mine, the level controller and the marker (miner)
 // or the player inventory (collector); it joins the bound CompositeTickable
 // for the whole run and gets the presenter template bound under its id (an
-// ObjectTemplate) when there is one. Every worker, new or pooled, makes its
+// ModelPresenterTemplate) when there is one. Every worker, new or pooled, makes its
 // own subscriptions (Initialize) before it is spawned. The handle is the
 // worker itself.
-class CharacterFactory final : public Bootstrapping::ContainerFactoryOf<std::string, CharacterPtr> {
+class CharacterFactory final : public Halvex::Bootstrapping::ContainerFactoryOf<std::string, CharacterPtr> {
 public:
     using ContainerFactoryOf::Create;
     // ArgumentOutOfRangeException naming "characterId" for another id.

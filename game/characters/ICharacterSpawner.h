@@ -14,7 +14,7 @@
 namespace Halvex::Cragwight::Characters {
 
 // The worker configs by character id, in the order of their bindings.
-using CharacterConfigsById = Bootstrapping::InsertionOrderedMap<std::string, std::shared_ptr<CharacterConfig>>;
+using CharacterConfigsById = Halvex::Bootstrapping::InsertionOrderedMap<std::string, std::shared_ptr<CharacterConfig>>;
 
 // The roster of workers and the production of one new worker at a time.
 class ICharacterSpawner : public virtual Platform::Runtime::Object {

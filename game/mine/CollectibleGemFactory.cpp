@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/mine/CollectibleGem.h"
+#include "game/pooling/ModelPresenterTemplate.h"
 #include "platform/runtime/Exceptions.h"
 
 namespace Halvex::Cragwight::Mine {
@@ -19,8 +20,8 @@ CollectibleGemPtr CollectibleGemFactory::Create(std::shared_ptr<const Collectibl
     } else {
         gem = std::make_shared<CollectibleGem>();
         gem->OnSpawned(cell, std::move(config), pushBack);
-        if (HasValue<Platform::Engine::ObjectTemplate>(PresenterTemplateKey)) {
-            presenters.Create(*Get<Platform::Engine::ObjectTemplate>(PresenterTemplateKey), gem);
+        if (HasValue<ModelPresenterTemplate<ICollectibleGem>>(PresenterTemplateKey)) {
+            presenters.Create(*Get<ModelPresenterTemplate<ICollectibleGem>>(PresenterTemplateKey), gem);
         }
     }
     disposable = gem;

@@ -11,11 +11,12 @@
 namespace Halvex::Cragwight::Mine {
 
 // Gems of every kind in one pool. A new gem gets the presenter template bound
-// under PresenterTemplateKey (as a Platform::Engine::ObjectTemplate), when
+// under PresenterTemplateKey (as a ModelPresenterTemplate<ICollectibleGem>), when
 // there is one; the presenter follows IsActive, so the factory never shows or
 // hides it. The handle Create hands back is the gem itself.
 class CollectibleGemFactory final
-    : public Bootstrapping::ContainerFactoryOf<std::shared_ptr<const CollectibleGemConfig>, Cell, CollectibleGemPtr> {
+    : public Halvex::Bootstrapping::ContainerFactoryOf<std::shared_ptr<const CollectibleGemConfig>, Cell,
+                                                       CollectibleGemPtr> {
 public:
     static constexpr const char* PresenterTemplateKey = "CollectibleGemPresenter";
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/mine/Rock.h"
+#include "game/pooling/ModelPresenterTemplate.h"
 #include "platform/engine/Engine.h"
 #include "platform/runtime/Exceptions.h"
 
@@ -18,8 +19,8 @@ RockPtr RockFactory::Create(std::shared_ptr<const RockConfig> config, Platform::
     } else {
         rock = std::make_shared<Rock>(config);
         ++madeCount;
-        if (HasValue<Platform::Engine::ObjectTemplate>(PresenterTemplateKey)) {
-            rockPresenters.Create(*Get<Platform::Engine::ObjectTemplate>(PresenterTemplateKey), rock, &RockParent());
+        if (HasValue<ModelPresenterTemplate<IRock>>(PresenterTemplateKey)) {
+            rockPresenters.Create(*Get<ModelPresenterTemplate<IRock>>(PresenterTemplateKey), rock, &RockParent());
         }
     }
     rockPresenters.SetActive(rock.get(), true);

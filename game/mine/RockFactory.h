@@ -13,10 +13,10 @@ namespace Halvex::Cragwight::Mine {
 
 // Rocks pooled per config, reused across generations. A new rock gets the
 // presenter template bound under PresenterTemplateKey (as a
-// Platform::Engine::ObjectTemplate), when there is one, under the parent
+// ModelPresenterTemplate<IRock>), when there is one, under the parent
 // object RockParentName (made again when it was destroyed). The handle
 // Create hands back is the rock itself.
-class RockFactory final : public Bootstrapping::ContainerFactoryOf<std::shared_ptr<const RockConfig>, RockPtr> {
+class RockFactory final : public Halvex::Bootstrapping::ContainerFactoryOf<std::shared_ptr<const RockConfig>, RockPtr> {
 public:
     static constexpr const char* RockParentName = "RockPool";
     static constexpr const char* PresenterTemplateKey = "RockPresenter";

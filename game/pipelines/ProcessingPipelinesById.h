@@ -16,7 +16,8 @@ namespace Halvex::Cragwight {
 // names.
 template <class T>
 using ProcessingPipelinesById =
-    Bootstrapping::InsertionOrderedMap<std::string, std::shared_ptr<ProcessingPipelines::IProcessingPipeline<T>>>;
+    Halvex::Bootstrapping::InsertionOrderedMap<std::string,
+                                               std::shared_ptr<ProcessingPipelines::IProcessingPipeline<T>>>;
 
 using FloatPipelinesById = ProcessingPipelinesById<float>;
 using BigNumberPipelinesById = ProcessingPipelinesById<BigNumber>;

@@ -1,5 +1,6 @@
 #include "game/save_records/MetaSaveData.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/runtime/Guid.h"
 
 namespace Halvex::Cragwight::Saving {
@@ -9,7 +10,13 @@ MetaSaveData::MetaSaveData() {
 }
 
 void MetaSaveData::OnDeserialized() {
-    if (!SDKUserId || SDKUserId->empty()) SDKUserId = Platform::Runtime::Guid::NewGuid().ToString();
+    if (SDKUserId && !SDKUserId->empty()) return;
+    // The current engine's source, so a program can seed it; entropy where
+    // there is no engine.
+    Platform::Engine::Engine* engine = Platform::Engine::Engine::Current();
+    SDKUserId = (engine != nullptr ? engine->FindOrAttach<Platform::Runtime::GuidSource>().NewGuid()
+                                   : Platform::Runtime::Guid::NewGuid())
+                    .ToString();
 }
 
 bool operator==(const MetaSaveData& a, const MetaSaveData& b) {

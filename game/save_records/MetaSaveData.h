@@ -41,9 +41,10 @@ struct MetaSaveData {
     }
 
     // A null or empty installation id becomes a new random GUID (36
-    // characters, lower case, hyphenated), drawn from the operating system's
-    // entropy: every installation must get its own, whatever seed a run of
-    // the game uses.
+    // characters, lower case, hyphenated) from the current engine's
+    // GuidSource: the operating system's entropy, so every installation gets
+    // its own, unless the program seeded it for a reproducible run (never
+    // from the engine's random, whose draws stay the simulation's).
     void OnDeserialized();
 
     friend bool operator==(const MetaSaveData& a, const MetaSaveData& b);

@@ -71,7 +71,7 @@ GameSaveDataController::GameSaveDataController(
     std::vector<std::shared_ptr<::Halvex::Saving::ISaveDataController>> saveDataControllers,
     std::shared_ptr<const TimeProviders::ITimeProvider> timeProvider,
     std::shared_ptr<SignIn::ISignInService> signInService,
-    std::shared_ptr<Bootstrapping::BootstrapRunner> bootstrapRunner) {
+    std::shared_ptr<Halvex::Bootstrapping::BootstrapRunner> bootstrapRunner) {
     if (!serializer) throw Platform::Runtime::ArgumentNullException("serializer");
     if (!timeProvider) throw Platform::Runtime::ArgumentNullException("timeProvider");
     state->serializer = std::move(serializer);
@@ -307,7 +307,7 @@ Task<void> GameSaveDataController::OverwriteLocalSaveData(StatePtr state, std::s
         co_await upload;
     }
 
-    const std::shared_ptr<Bootstrapping::BootstrapRunner> runner = state->bootstrapRunner.lock();
+    const std::shared_ptr<Halvex::Bootstrapping::BootstrapRunner> runner = state->bootstrapRunner.lock();
     if (!runner) {
         LogWarning("The cloud save replaced the local save, but there is no start-up to restart");
         co_return;

@@ -70,7 +70,7 @@ public:
                            std::vector<std::shared_ptr<::Halvex::Saving::ISaveDataController>> saveDataControllers,
                            std::shared_ptr<const TimeProviders::ITimeProvider> timeProvider,
                            std::shared_ptr<SignIn::ISignInService> signInService,
-                           std::shared_ptr<Bootstrapping::BootstrapRunner> bootstrapRunner);
+                           std::shared_ptr<Halvex::Bootstrapping::BootstrapRunner> bootstrapRunner);
     ~GameSaveDataController() override;
     GameSaveDataController(const GameSaveDataController&) = delete;
     GameSaveDataController& operator=(const GameSaveDataController&) = delete;
@@ -110,7 +110,7 @@ private:
         std::shared_ptr<const TimeProviders::ITimeProvider> timeProvider;
         std::shared_ptr<SignIn::ISignInService> signInService;
         // Weak: the runner's container holds this controller.
-        std::weak_ptr<Bootstrapping::BootstrapRunner> bootstrapRunner;
+        std::weak_ptr<Halvex::Bootstrapping::BootstrapRunner> bootstrapRunner;
         Platform::Reactive::CompositeDisposable disposables;
         std::shared_ptr<Platform::Reactive::Subject<bool>> onOverwriteLocalSaveData =
             std::make_shared<Platform::Reactive::Subject<bool>>();

@@ -15,7 +15,7 @@
 namespace Halvex::Cragwight::Turrets {
 
 // The configs by turret id, in the order of their bindings (the pop-up's).
-using TurretConfigsById = Bootstrapping::InsertionOrderedMap<std::string, std::shared_ptr<TurretConfig>>;
+using TurretConfigsById = Halvex::Bootstrapping::InsertionOrderedMap<std::string, std::shared_ptr<TurretConfig>>;
 
 // The 100 turret slots along the two walls of the shaft: even slots at x = 6,
 // odd ones at x = -6, two per row from y = 6 upward, 4 apart. A slot fills

@@ -18,11 +18,11 @@ using ITurretFactory = Factories::IFactory<std::string, int, Platform::Engine::V
 // Turrets pooled per turret id. A new turret takes its config from the
 // TurretConfig bound under its id and the projectile factory bound in the
 // container, joins the bound CompositeTickable for the whole run and gets the
-// presenter template bound under its id (an ObjectTemplate) when there is
+// presenter template bound under its id (a ModelPresenterTemplate) when there is
 // one. Every turret, new or pooled, fires from the muzzle of the slot it is
 // built into. The handle is the turret itself.
 class TurretFactory final
-    : public Bootstrapping::ContainerFactoryOf<std::string, int, Platform::Engine::Vector2, TurretPtr> {
+    : public Halvex::Bootstrapping::ContainerFactoryOf<std::string, int, Platform::Engine::Vector2, TurretPtr> {
 public:
     TurretFactory(std::shared_ptr<const Attacks::AttackTargetSet> attackTargets,
                   std::shared_ptr<const TurretBulletOrigins> allTurretBulletOrigins);

@@ -16,7 +16,7 @@ Engine* current = nullptr;
 
 }  // namespace
 
-Engine::Engine(EngineSettings settings) : log(time), updateStream(log) {
+Engine::Engine(EngineSettings settings) : log(time), updateStream(log), fixedStepStream(log) {
     if (current != nullptr) {
         throw Runtime::InvalidOperationException("Another engine exists; destroy it before creating a new one");
     }
@@ -80,6 +80,7 @@ void Engine::Step(float deltaSeconds) {
     stage = Stage::Input;
     RunHook(inputHook);
     mainThread->Drain(log);
+    for (int steps = time.TakeFixedSteps(); steps > 0; --steps) fixedStepStream.Publish();
 
     stage = Stage::Update;
     RunStarts();

@@ -33,7 +33,8 @@ struct EngineSettings {
 // the queues of work waiting for a phase. Step(delta) runs one frame:
 //   1. the clocks advance (frame count, scaled and unscaled delta and time);
 //   2. the input hook, then the work other threads posted to the main
-//      thread (MainThread());
+//      thread (MainThread()), then the fixed steps the frame completes
+//      (EveryFixedStep(); see EngineTime's fixed steps);
 //   3. update phase: Start of the components due to start, then Update of
 //      every started enabled component (in the order they were enabled), then
 //      the per-frame update stream, then the update queue (task continuations,
@@ -78,6 +79,10 @@ public:
 
     // One value per frame in the update phase; see UpdateStream.
     Reactive::IObservable<Runtime::Unit>& EveryUpdate() { return updateStream; }
+    // One value per fixed step of game time (EngineTime::FixedDeltaTime),
+    // before the frame's update phase: none, one or several in a frame. The
+    // same error rule as EveryUpdate.
+    Reactive::IObservable<Runtime::Unit>& EveryFixedStep() { return fixedStepStream; }
 
     // Where other threads hand work to the main thread; drained once per
     // frame after the input hook. Shared, so a thread may keep it.
@@ -179,6 +184,7 @@ private:
     EngineTime time;
     EngineLog log;
     UpdateStream updateStream;
+    UpdateStream fixedStepStream;
     std::shared_ptr<MainThreadQueue> mainThread = std::make_shared<MainThreadQueue>();
     Stage stage = Stage::BetweenFrames;
     PhaseQueue queues[FramePhaseCount];

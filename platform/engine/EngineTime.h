@@ -42,9 +42,28 @@ public:
     bool ScreenNeverSleeps() const { return screenNeverSleeps; }
     void SetScreenNeverSleeps(bool value) { screenNeverSleeps = value; }
 
+    // --- Fixed steps ---
+    // Game time is also cut into fixed steps of FixedDeltaTime seconds (1/60
+    // by default), run before the frame's update phase (Engine::
+    // EveryFixedStep): a frame runs as many as the scaled game time it adds
+    // completes, so what steps by them (2D physics) depends only on the game
+    // time, not on how it was cut into frames. At most MaximumDeltaTime
+    // seconds (1/3 by default) of one frame are counted, so one long frame
+    // does not stall the next ones with a burst of steps; the rest of it is
+    // dropped.
+    float FixedDeltaTime() const { return fixedDeltaTime; }
+    // Throws ArgumentOutOfRangeException unless finite and above 0.
+    void SetFixedDeltaTime(float seconds);
+    float MaximumDeltaTime() const { return maximumDeltaTime; }
+    // Throws ArgumentOutOfRangeException unless finite and above 0.
+    void SetMaximumDeltaTime(float seconds);
+
 private:
     friend class Engine;
     void BeginFrame(float unscaledSeconds);
+    // The number of fixed steps this frame completes, taken off the
+    // accumulated game time.
+    int TakeFixedSteps();
 
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
@@ -54,6 +73,9 @@ private:
     std::int64_t frameCount = 0;
     int targetFrameRate = -1;
     bool screenNeverSleeps = false;
+    float fixedDeltaTime = 1.0f / 60;
+    float maximumDeltaTime = 1.0f / 3;
+    double fixedStepDebt = 0;  // game time not yet run by fixed steps
 };
 
 }  // namespace Platform::Engine

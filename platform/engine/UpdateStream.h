@@ -10,7 +10,8 @@ namespace Platform::Engine {
 
 class EngineLog;
 
-// The per-frame update stream: one Unit per frame in the update phase, to the
+// A stream of engine ticks (the per-frame update stream, one Unit per frame in
+// the update phase; the fixed-step stream, one per fixed step), to the
 // listeners in the order they subscribed. A listener that throws has its
 // error logged as unhandled and stays subscribed, and the others still hear
 // the frame: one failing listener must not stop the ticking of the rest.

@@ -33,6 +33,14 @@ Guid Guid::NewGuid(IRandom& random) {
     return FromRandomBytes(bytes);
 }
 
+// The seed is mixed so that a source and a Random of the same seed give
+// different streams.
+GuidSource::GuidSource(std::uint64_t seed) : seeded(Random(seed ^ 0x9E3779B97F4A7C15ull)) {}
+
+Guid GuidSource::NewGuid() {
+    return seeded ? Guid::NewGuid(*seeded) : Guid::NewGuid();
+}
+
 Guid Guid::FromRandomBytes(std::array<std::uint8_t, 16> bytes) {
     bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
     bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant

@@ -8,10 +8,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/Random.h"
+
 // GUIDs:
 // - `Platform::Runtime::Guid` (`platform/runtime/Guid.h`): random version-4
 //   identifiers and their 36-character lower-case text; `NewGuid(IRandom&)`
-//   draws from a seeded source for reproducible runs.
+//   draws from a seeded source for reproducible runs. `GuidSource` is where
+//   a program's new identifiers come from: the operating system's entropy, or
+//   a seeded stream of its own (never the engine's random, so ids drawn or not
+//   drawn do not move the simulation's draws); the engine holds one
+//   (`engine.FindOrAttach<GuidSource>()`, entropy unless the program attaches
+//   a seeded one).
 
 namespace Platform::Runtime {
 
@@ -51,6 +58,20 @@ private:
     static Guid FromRandomBytes(std::array<std::uint8_t, 16> bytes);
 
     std::array<std::uint8_t, 16> bytes{};
+};
+
+// New identifiers from the operating system's entropy (the default), or from
+// a seed: the same seed gives the same identifiers in the same order.
+class GuidSource {
+public:
+    GuidSource() = default;
+    explicit GuidSource(std::uint64_t seed);
+
+    Guid NewGuid();
+    bool IsSeeded() const { return seeded.has_value(); }
+
+private:
+    std::optional<Random> seeded;
 };
 
 template <std::uniform_random_bit_generator Generator>

@@ -52,6 +52,9 @@ public:
     // The player the reports belong to; kept in memory only.
     void SetUserId(std::string value) { userId = std::move(value); }
     const std::string& UserId() const { return userId; }
+    // Whether crash reports are collected; off until the game switches it on.
+    void SetCrashlyticsCollectionEnabled(bool value) { collectionEnabled = value; }
+    bool IsCrashlyticsCollectionEnabled() const { return collectionEnabled; }
 
     const std::vector<std::string>& LogLines() const { return logLines; }
     const std::vector<CrashReport>& Reports() const { return reports; }
@@ -66,6 +69,7 @@ private:
     std::vector<CrashReport> reports;
     std::optional<std::filesystem::path> outputPath;
     std::string userId;
+    bool collectionEnabled = false;
     bool writeFailed = false;
 };
 

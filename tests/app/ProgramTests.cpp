@@ -17,8 +17,12 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "game/save_records/GameSaveData.h"
+#include "platform/serialization/PackedSerialization.h"
 
 extern char** environ;
 
@@ -62,11 +66,11 @@ struct Outcome {
 // such, so a fault cannot stall the whole suite. `display` is a listening
 // socket whose connections are counted and closed at once.
 Outcome RunProgram(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment = {},
-                   int display = -1) {
+                   int display = -1, const std::filesystem::path& dataFolder = {}) {
     Folder folder;
     arguments.insert(arguments.begin(), CRAGWIGHT_PROGRAM);
     arguments.push_back("--data-dir");
-    arguments.push_back((folder.Path() / "data").string());
+    arguments.push_back((dataFolder.empty() ? folder.Path() / "data" : dataFolder).string());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -170,7 +174,7 @@ TEST(ProgramTest, TheBoundsThemselvesAreAccepted) {
          {std::vector<std::string>{"--frame-time", "0.0001", "--seconds", "0.01"},
           std::vector<std::string>{"--frame-time", "10", "--seconds", "30"}}) {
         SCOPED_TRACE(arguments[1]);
-        std::vector<std::string> headless = {"--headless"};
+        std::vector<std::string> headless = {"--headless", "--accept-terms"};
         headless.insert(headless.end(), arguments.begin(), arguments.end());
         const Outcome outcome = RunProgram(headless);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
@@ -225,11 +229,11 @@ TEST(ProgramTest, OnlyTheAutomaticChoiceLooksForADisplay) {
     FakeDisplay display;
     ASSERT_TRUE(display.Ready());
 
-    const Outcome automatic = RunProgram({}, StartingVideo(display.Environment()), display.Socket());
+    const Outcome automatic = RunProgram({"--accept-terms"}, StartingVideo(display.Environment()), display.Socket());
     EXPECT_EQ(automatic.exitCode, 0) << automatic.err;
     if (automatic.displayConnections == 0) GTEST_SKIP() << "the SDL here has no X11 video driver to look with";
 
-    const Outcome headless = RunProgram({"--headless"}, display.Environment(), display.Socket());
+    const Outcome headless = RunProgram({"--headless", "--accept-terms"}, display.Environment(), display.Socket());
     EXPECT_EQ(headless.exitCode, 0) << headless.err;
     EXPECT_NE(headless.out.find("Bootstrapped in "), std::string::npos);
     EXPECT_EQ(headless.displayConnections, 0);
@@ -251,6 +255,98 @@ TEST(ProgramTest, AWindowWhereNoneCanBeShownIsRefusedWithExitCodeTwo) {
         ASSERT_NE(message, std::string::npos) << outcome.err;
         EXPECT_NE(outcome.err.find("); use --headless\n", message), std::string::npos) << outcome.err;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The summary block the headless run prints at its end.
+std::string Summary(const std::string& out) {
+    const auto at = out.find("After ");
+    return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+// The save of a data folder with its time stamps cleared: the wall clock's,
+// and the play time the save counts between them.
+Halvex::Cragwight::Saving::GameSaveData SaveWithoutTimeStamps(const std::filesystem::path& folder) {
+    const std::string bytes = ReadFile(folder / "data.save");
+    auto save = Platform::Serialization::FromPackedBytes<Halvex::Cragwight::Saving::GameSaveData>(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    if (!save.MetaSaveData) return save;
+    save.MetaSaveData->FirstSessionTimestamp = {};
+    save.MetaSaveData->LastSessionTimestamp = {};
+    save.MetaSaveData->LastSaveTimestamp = {};
+    save.MetaSaveData->TotalPlaytimeSeconds = 0;
+    return save;
+}
+
+TEST(GameRunTest, AHeadlessFirstLaunchWaitsForTheTermsAndWithoutAcceptingThemEndsWithExitCodeTwo) {
+    const Outcome outcome = RunProgram({"--headless", "--seconds", "5"});
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_NE(outcome.err.find("cragwight: the terms of service must be accepted"), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.out.find("Loaded scene s_AcceptTerms\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("Bootstrapped"), std::string::npos);
+}
+
+// Ten minutes of play twice with one seed give the same run, and a third
+// launch over the first folder continues it.
+TEST(GameRunTest, ASeededRunRepeatsOnAFreshFolderAndContinuesOnItsOwn) {
+    Folder first;
+    Folder second;
+    const std::vector<std::string> options = {"--headless", "--accept-terms", "--seconds", "600", "--seed", "1"};
+    const Outcome one = RunProgram(options, {}, -1, first.Path());
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    const Outcome two = RunProgram(options, {}, -1, second.Path());
+    ASSERT_EQ(two.exitCode, 0) << two.err;
+
+    const std::string summary = Summary(one.out);
+    EXPECT_NE(summary.find("After 600 s of play:\nLevel 1, day "), std::string::npos) << one.out;
+    for (const char* part : {"Currencies: soft-currency ", ", currency-1 ", "Workers 2, monsters killed ",
+                             ", base health ", "Session 1\n"}) {
+        EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
+    }
+    EXPECT_EQ(Summary(two.out), summary);
+    const auto firstSave = SaveWithoutTimeStamps(first.Path());
+    ASSERT_TRUE(firstSave.MetaSaveData);
+    EXPECT_TRUE(firstSave == SaveWithoutTimeStamps(second.Path()));
+    EXPECT_EQ(firstSave.MetaSaveData->SessionCount, 1);
+
+    // The next launch starts where the first ended: the same level and
+    // coins, one more session (and the level's own currencies start again).
+    const Outcome three = RunProgram({"--headless", "--seconds", "0", "--seed", "1"}, {}, -1, first.Path());
+    ASSERT_EQ(three.exitCode, 0) << three.err;
+    EXPECT_EQ(three.out.find("Loaded scene s_AcceptTerms"), std::string::npos) << "the terms were accepted before";
+    const std::string continued = Summary(three.out);
+    const auto coins = [](const std::string& text) {
+        const auto at = text.find("soft-currency ");
+        return text.substr(at, text.find(',', at) - at);
+    };
+    EXPECT_EQ(coins(continued), coins(summary));
+    EXPECT_EQ(continued.substr(0, continued.find(", day")).substr(continued.find("Level")),
+              summary.substr(0, summary.find(", day")).substr(summary.find("Level")));
+    EXPECT_NE(continued.find("Session 2\n"), std::string::npos) << continued;
+    EXPECT_EQ(SaveWithoutTimeStamps(first.Path()).MetaSaveData->SessionCount, 2);
+}
+
+// A damaged save is put aside and the game starts all the same.
+TEST(GameRunTest, ADamagedSaveStillStarts) {
+    Folder data;
+    std::filesystem::create_directories(data.Path());
+    {
+        std::ofstream damaged(data.Path() / "data.save", std::ios::binary);
+        damaged << "\x07\xFF\xFF not a save";
+    }
+    const Outcome outcome = RunProgram({"--headless", "--accept-terms", "--seconds", "1"}, {}, -1, data.Path());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("Bootstrapped in "), std::string::npos);
+    EXPECT_NE(outcome.out.find("Session 1\n"), std::string::npos) << outcome.out;
+    bool putAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path())) {
+        putAside = putAside || entry.path().filename().string().starts_with("data.save.damaged-");
+    }
+    EXPECT_TRUE(putAside);
+    EXPECT_TRUE(SaveWithoutTimeStamps(data.Path()).MetaSaveData);
 }
 
 }  // namespace

@@ -11,6 +11,13 @@
 //   after moving the camera. `SetReactiveAssetCamera` and `SetUICamera` never
 //   destroy the camera they are about to publish or assign (when the asset or
 //   the canvas already holds it).
+// - The camera rig: `VirtualCamera` components (a `lens` with its
+//   orthographic size, a `priority`; the one of highest priority among the
+//   live ones is shown, the latest enabled on a tie) are the views; a
+//   `CameraRig` on the drawing camera's object copies the live view's
+//   position and lens onto that camera in LateUpdate and then raises
+//   CameraUpdated. Code that moves or zooms the view moves the virtual
+//   camera's object or changes its lens.
 
 namespace Halvex::Cameras {
 

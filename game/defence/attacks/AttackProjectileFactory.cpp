@@ -1,6 +1,7 @@
 #include "game/defence/attacks/AttackProjectileFactory.h"
 
 #include "game/defence/attacks/AttackProjectile.h"
+#include "game/pooling/ModelPresenterTemplate.h"
 #include "platform/runtime/Exceptions.h"
 
 namespace Halvex::Cragwight::Attacks {
@@ -22,8 +23,8 @@ AttackProjectilePtr AttackProjectileFactory::Create(Platform::Engine::Vector2 po
         const std::string attackId = source->AttackId();
         projectile = std::make_shared<AttackProjectile>(attackId);
         projectile->OnSpawned(position, velocity, std::move(source), pushBack);
-        if (HasValue<Platform::Engine::ObjectTemplate>(attackId)) {
-            presenters.Create(*Get<Platform::Engine::ObjectTemplate>(attackId), projectile);
+        if (HasValue<ModelPresenterTemplate<IAttackProjectile>>(attackId)) {
+            presenters.Create(*Get<ModelPresenterTemplate<IAttackProjectile>>(attackId), projectile);
         }
     }
     disposable = projectile;

@@ -13,12 +13,12 @@
 namespace Halvex::Cragwight::Attacks {
 
 // Projectiles pooled per attack id. A new projectile gets the presenter
-// template bound under its attack id (as a Platform::Engine::ObjectTemplate),
+// template bound under its attack id (as a ModelPresenterTemplate),
 // when there is one. The handle Create hands back is the projectile itself,
 // so a shot allocates nothing once the pool holds enough projectiles.
 class AttackProjectileFactory final
-    : public Bootstrapping::ContainerFactoryOf<Platform::Engine::Vector2, Platform::Engine::Vector2,
-                                               std::shared_ptr<IAttackSource>, AttackProjectilePtr> {
+    : public Halvex::Bootstrapping::ContainerFactoryOf<Platform::Engine::Vector2, Platform::Engine::Vector2,
+                                                       std::shared_ptr<IAttackSource>, AttackProjectilePtr> {
 public:
     using ContainerFactoryOf::Create;
     AttackProjectilePtr Create(Platform::Engine::Vector2 position, Platform::Engine::Vector2 velocity,

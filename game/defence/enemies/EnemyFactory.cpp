@@ -5,6 +5,7 @@
 #include "core/ticks/CompositeTickable.h"
 #include "game/defence/enemies/Enemy.h"
 #include "game/ids/InjectionIds.h"
+#include "game/pooling/ModelPresenterTemplate.h"
 #include "platform/runtime/Exceptions.h"
 
 namespace Halvex::Cragwight::Enemies {
@@ -25,8 +26,8 @@ EnemyPtr EnemyFactory::Create(std::string enemyId, Platform::Engine::Vector2 pos
         auto made = std::make_shared<Enemy>(Get<EnemyConfig>(enemyId),
                                             Get<Attacks::IAttackTarget>(InjectionIds::PlayerBaseAttackTarget));
         monster = made;
-        if (HasValue<Platform::Engine::ObjectTemplate>(enemyId)) {
-            presenters.Create(*Get<Platform::Engine::ObjectTemplate>(enemyId), monster);
+        if (HasValue<ModelPresenterTemplate<IEnemy>>(enemyId)) {
+            presenters.Create(*Get<ModelPresenterTemplate<IEnemy>>(enemyId), monster);
         }
         Get<Ticks::CompositeTickable>()->Add(made);
     }

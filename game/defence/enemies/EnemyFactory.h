@@ -17,10 +17,11 @@ namespace Halvex::Cragwight::Enemies {
 // the EnemyConfig bound under its id and its target from the IAttackTarget
 // bound under "PlayerBaseAttackTarget", joins the bound CompositeTickable for
 // the whole run and gets the presenter template bound under its id (as a
-// Platform::Engine::ObjectTemplate) when there is one. A spawned monster is a
+// ModelPresenterTemplate) when there is one. A spawned monster is a
 // member of the shared attack-target set until it goes back to its pool. The
 // handle Create hands back is the monster itself.
-class EnemyFactory final : public Bootstrapping::ContainerFactoryOf<std::string, Platform::Engine::Vector2, EnemyPtr> {
+class EnemyFactory final
+    : public Halvex::Bootstrapping::ContainerFactoryOf<std::string, Platform::Engine::Vector2, EnemyPtr> {
 public:
     explicit EnemyFactory(std::shared_ptr<Attacks::AttackTargetSet> attackTargets);
 

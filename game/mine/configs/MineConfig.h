@@ -7,6 +7,7 @@
 #include "game/mine/configs/Cell.h"
 #include "game/mine/configs/RockConfig.h"
 #include "inventory/items/SerializableInventoryItemCollection.h"
+#include "platform/runtime/Object.h"
 
 namespace Halvex::Cragwight::Mine {
 
@@ -16,8 +17,9 @@ namespace Halvex::Cragwight::Mine {
 //    "LevelUpCost": {"intItems": [{"Id": "currency-3", "Amount": 6}]}}
 // Checked at load: every occurrence names a rock; counts are not negative
 // and the maximum is not below the minimum; Size lies within 0..MaxSide on
-// both axes, so a generation stays a bounded amount of work.
-struct MineConfig {
+// both axes, so a generation stays a bounded amount of work. Also the value
+// of a MineConfigReactiveAsset (inline, {"kind": "MineConfig", ...}).
+struct MineConfig : public Platform::Runtime::Object {
     static constexpr int MaxSide = 1024;
     static constexpr int MaxOccurrenceCount = 1 << 20;
 

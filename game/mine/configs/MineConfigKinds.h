@@ -5,7 +5,7 @@
 namespace Halvex::Cragwight::Mine {
 
 // The inline configs "RockConfig", "CollectibleGemConfig",
-// "CrystalBeetleConfig" and their reactive assets "RockConfigReactiveAsset",
+// "CrystalBeetleConfig", "MineConfig" and their reactive assets "RockConfigReactiveAsset",
 // "CollectibleGemConfigReactiveAsset", "CrystalBeetleConfigReactiveAsset".
 void RegisterMineConfigKinds(Platform::Assets::KindRegistry& kinds);
 

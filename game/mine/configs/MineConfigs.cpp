@@ -87,6 +87,7 @@ void RegisterMineConfigKinds(Platform::Assets::KindRegistry& kinds) {
     kinds.Register<RockConfig>("RockConfig");
     kinds.Register<CollectibleGemConfig>("CollectibleGemConfig");
     kinds.Register<CrystalBeetleConfig>("CrystalBeetleConfig");
+    kinds.Register<MineConfig>("MineConfig");
     kinds.Register<RockConfigReactiveAsset>("RockConfigReactiveAsset");
     kinds.Register<CollectibleGemConfigReactiveAsset>("CollectibleGemConfigReactiveAsset");
     kinds.Register<CrystalBeetleConfigReactiveAsset>("CrystalBeetleConfigReactiveAsset");

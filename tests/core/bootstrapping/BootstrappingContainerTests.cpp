@@ -72,6 +72,12 @@ TEST_F(ContainerTest, ABoundPairCannotBeBoundAgain) {
     container.Bind<IService>(first, "Spare");
     container.Bind<IOtherService>(first, "Main");
     EXPECT_EQ(container.BindingCount(), 4u);  // with the CompositeTickable
+
+    // The listing: value types by their first binding, then their keys.
+    std::vector<std::string> listing;
+    for (const auto& entry : container.Bindings()) listing.push_back(entry.Type.Name() + " " + entry.Key);
+    EXPECT_EQ(listing, (std::vector<std::string>{"CompositeTickable ", "IService Main", "IService Spare",
+                                                 "IOtherService Main"}));
 }
 
 TEST_F(ContainerTest, AbsentValuesAreBoundListedButNotTyped) {

@@ -50,9 +50,9 @@ protected:
         levels.Initialize();
         RegisterBuildingKinds(database.Kinds());
         database.LoadFromString("buildings", Configs);
-        std::vector<Bootstrapping::BootstrappingContainer::AssetPtr> assets;
+        std::vector<Halvex::Bootstrapping::BootstrappingContainer::AssetPtr> assets;
         for (const auto& asset : database.All<BuildingConfigReactiveAsset>()) assets.push_back(asset);
-        container = std::make_unique<Bootstrapping::BootstrappingContainer>(assets);
+        container = std::make_unique<Halvex::Bootstrapping::BootstrappingContainer>(assets);
         for (const char* id : {"MinerSpeed", "CharacterProducedPerSecond", "CharacterProductionCapacity"}) {
             container->Bind<IFloatPipeline>(std::make_shared<FloatPipeline>(), id);
         }
@@ -69,7 +69,7 @@ protected:
     int Gold() { return inventory->GetStackableItemAmount<std::int32_t>("currency-1")->Value(); }
 
     Platform::Assets::AssetDatabase database;
-    std::unique_ptr<Bootstrapping::BootstrappingContainer> container;
+    std::unique_ptr<Halvex::Bootstrapping::BootstrappingContainer> container;
     std::shared_ptr<RecordingSceneLoader> productionPopUp = std::make_shared<RecordingSceneLoader>();
     std::shared_ptr<RecordingSceneLoader> buildingPopUp = std::make_shared<RecordingSceneLoader>();
     std::shared_ptr<BuildingFactory> factory = std::make_shared<BuildingFactory>();

@@ -110,7 +110,7 @@ struct LevelTestHarness {
     std::shared_ptr<Enemies::EnemyConfigReactiveAsset> monsterAsset =
         std::make_shared<Enemies::EnemyConfigReactiveAsset>();
     std::shared_ptr<const LevelCollectionConfig> config;
-    Bootstrapping::BootstrappingContainer container;
+    Halvex::Bootstrapping::BootstrappingContainer container;
     std::shared_ptr<Base> base = std::make_shared<Base>();
     std::shared_ptr<Attacks::AttackTargetSet> attackTargets = std::make_shared<Attacks::AttackTargetSet>();
     std::shared_ptr<Enemies::EnemyFactory> enemyFactory;

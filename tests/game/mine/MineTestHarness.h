@@ -108,7 +108,7 @@ struct MineTestHarness {
     std::shared_ptr<RockConfig> neutral = Rock(2);
     std::shared_ptr<RockConfigReactiveAsset> stone = MakeAsset<RockConfigReactiveAsset>("Stone", Rock(6));
     std::shared_ptr<RockConfigReactiveAsset> fuel = MakeAsset<RockConfigReactiveAsset>("Fuel", Rock(5, fuelGemAsset));
-    Bootstrapping::BootstrappingContainer container;
+    Halvex::Bootstrapping::BootstrappingContainer container;
     std::shared_ptr<ActionQueues::SequentialActionQueue> actionQueue =
         std::make_shared<ActionQueues::SequentialActionQueue>();
     std::shared_ptr<Cragwight::Testing::FakeLevelController> levelController;

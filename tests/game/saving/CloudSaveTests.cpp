@@ -25,7 +25,8 @@ constexpr const char* CloudPath = "users/cloud-user-7";
 // stands for the launch scene that starts the runner again.
 struct CloudSave : SaveFixture, ::testing::Test {
     std::shared_ptr<FakeSignIn> signIn = std::make_shared<FakeSignIn>();
-    std::shared_ptr<Bootstrapping::Testing::TestRunner> runner = std::make_shared<Bootstrapping::Testing::TestRunner>();
+    std::shared_ptr<Halvex::Bootstrapping::Testing::TestRunner> runner =
+        std::make_shared<Halvex::Bootstrapping::Testing::TestRunner>();
     Platform::Sdk::Database::RealtimeDatabase& database = Platform::Sdk::Database::RealtimeDatabase::Of(engine);
     std::shared_ptr<RecordController<Levels::LevelSaveData>> levels;
     std::shared_ptr<GameSaveDataController> controller;
@@ -44,8 +45,8 @@ struct CloudSave : SaveFixture, ::testing::Test {
         sceneWatch = scenes.OnSceneLoaded().Add([this](Platform::Engine::Scene scene) {
             loadedScenes.emplace_back(scene.Name(), engine.Time().ScaledTimeSinceStartAsDouble());
         });
-        runner->entry = std::make_shared<Bootstrapping::Testing::ScriptedStep>(
-            [this](Bootstrapping::Testing::ScriptedStep& step, Platform::Tasks::CancellationToken) {
+        runner->entry = std::make_shared<Halvex::Bootstrapping::Testing::ScriptedStep>(
+            [this](Halvex::Bootstrapping::Testing::ScriptedStep& step, Platform::Tasks::CancellationToken) {
                 ++runs;
                 GameSaveData loaded = GameSaveDataController::Load(*serializer, *clock);
                 levels = std::make_shared<RecordController<Levels::LevelSaveData>>(loaded.LevelSaveData);

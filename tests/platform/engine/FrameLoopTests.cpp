@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -137,6 +138,64 @@ TEST_F(FrameLoopTest, ClocksFollowTheFrameTimesAndTheTimeScale) {
     EXPECT_FLOAT_EQ(time.UnscaledDeltaTime(), 1.0f);
     EXPECT_FLOAT_EQ(time.ScaledTimeSinceStart(), 1.0f);
     EXPECT_FLOAT_EQ(time.RealTimeSinceStart(), 1.75f);
+}
+
+// Fixed steps per frame for a run of frame times: what a frame completes of
+// the fixed step, whatever the cut into frames.
+struct FixedStepCase {
+    const char* name;
+    float timeScale;
+    std::vector<float> frames;
+    std::vector<int> stepsPerFrame;
+};
+
+class FixedStepTest : public FrameLoopTest, public ::testing::WithParamInterface<FixedStepCase> {};
+
+TEST_P(FixedStepTest, AFrameRunsTheFixedStepsItsGameTimeCompletesBeforeItsUpdates) {
+    const FixedStepCase& param = GetParam();
+    std::vector<std::string> journal;
+    engine.CreateGameObject("probe").AddComponent<PhaseProbe>(journal);
+    int steps = 0;
+    auto fixed = engine.EveryFixedStep().Subscribe([&] {
+        ++steps;
+        journal.push_back("Fixed");
+    });
+    engine.Time().SetTimeScale(param.timeScale);
+    std::vector<int> perFrame;
+    for (float frame : param.frames) {
+        steps = 0;
+        journal.clear();
+        engine.Step(frame);
+        perFrame.push_back(steps);
+        // Within a frame the steps come before its updates.
+        auto firstUpdate = std::find(journal.begin(), journal.end(), "Update");
+        EXPECT_EQ(std::find(firstUpdate, journal.end(), "Fixed"), journal.end());
+    }
+    EXPECT_EQ(perFrame, param.stepsPerFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FixedStepTest,
+    ::testing::Values(
+        FixedStepCase{"SixtiethsRunOneEach", 1, {1.0f / 60, 1.0f / 60, 1.0f / 60}, {1, 1, 1}},
+        FixedStepCase{"ThirtiethsRunTwoEach", 1, {1.0f / 30, 1.0f / 30}, {2, 2}},
+        FixedStepCase{"HalfStepsRunEveryOtherFrame", 1, {1.0f / 120, 1.0f / 120, 1.0f / 120, 1.0f / 120}, {0, 1, 0, 1}},
+        FixedStepCase{"DoubleTimeScaleDoubles", 2, {1.0f / 60}, {2}},
+        FixedStepCase{"PausedTimeRunsNone", 0, {1.0f / 60, 1.0f}, {0, 0}},
+        // A second-long frame counts only the maximum third.
+        FixedStepCase{"ALongFrameIsCapped", 1, {1.0f, 1.0f / 60}, {20, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameLoopTest, FixedStepSettingsAreCheckedAndUsed) {
+    EXPECT_FLOAT_EQ(engine.Time().FixedDeltaTime(), 1.0f / 60);
+    EXPECT_THROW(engine.Time().SetFixedDeltaTime(0), Runtime::ArgumentOutOfRangeException);
+    EXPECT_THROW(engine.Time().SetMaximumDeltaTime(std::numeric_limits<float>::infinity()),
+                 Runtime::ArgumentOutOfRangeException);
+    engine.Time().SetFixedDeltaTime(0.02f);
+    int steps = 0;
+    auto fixed = engine.EveryFixedStep().Subscribe([&] { ++steps; });
+    for (int i = 0; i < 50; ++i) engine.Step(0.02f);
+    EXPECT_EQ(steps, 50);
 }
 
 TEST_F(FrameLoopTest, SettingsAreStoredAndReadBack) {

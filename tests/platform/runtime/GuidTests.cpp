@@ -45,6 +45,23 @@ TEST(GuidTest, NewGuidsDifferAndASeededGeneratorRepeatsItself) {
     EXPECT_NE(fromRandom, Guid::NewGuid(seeded));
 }
 
+// A seeded source repeats its identifiers and never draws from a Random of
+// the same seed (the engine's, whose draws belong to the simulation).
+TEST(GuidTest, ASeededSourceRepeatsItsIdsApartFromAnyRandomOfItsSeed) {
+    Platform::Runtime::GuidSource first(1);
+    Platform::Runtime::GuidSource second(1);
+    EXPECT_TRUE(first.IsSeeded());
+    const Guid a = first.NewGuid();
+    EXPECT_EQ(a, second.NewGuid());
+    EXPECT_NE(a, first.NewGuid());
+    Platform::Runtime::Random engineRandom(1);
+    EXPECT_NE(a, Guid::NewGuid(engineRandom));
+
+    Platform::Runtime::GuidSource entropy;
+    EXPECT_FALSE(entropy.IsSeeded());
+    EXPECT_NE(entropy.NewGuid(), entropy.NewGuid());
+}
+
 TEST(GuidTest, TextRoundTripsAndBadTextIsRefused) {
     const Guid guid = Guid::NewGuid();
     EXPECT_EQ(Guid::Parse(guid.ToString()), guid);

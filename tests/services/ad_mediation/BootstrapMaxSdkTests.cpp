@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -85,7 +87,10 @@ TEST(MaxSdkSettings, TheBuildsKeyIsAnAuthoredSettingOfEightySixUrlSafeCharacters
     const char* source = std::getenv("CRAGWIGHT_SOURCE_DIR");
     const std::filesystem::path root =
         source != nullptr ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path() / "../../..";
-    database.LoadDirectory(root / "assets/settings");
+    // The shipped file alone: its folder holds the game's other settings.
+    std::ifstream file(root / "assets/settings/MaxSdkSettings.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    database.LoadFromString("MaxSdkSettings", text);
     auto settings = database.Get<MaxSdkSettings>("MaxSdkSettings");
     EXPECT_TRUE(MaxSdkSettings::IsWellFormedSdkKey(settings->sdkKey));
 

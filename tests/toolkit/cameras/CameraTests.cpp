@@ -10,10 +10,12 @@
 #include "platform/engine/ui/Transform.h"
 #include "tests/platform/engine/EngineTestSupport.h"
 #include "toolkit/cameras/CameraReactiveAsset.h"
+#include "toolkit/cameras/CameraRig.h"
 #include "toolkit/cameras/CameraRigEvents.h"
 #include "toolkit/cameras/Presentation/ParallaxBackground.h"
 #include "toolkit/cameras/SetReactiveAssetCamera.h"
 #include "toolkit/cameras/SetUICamera.h"
+#include "toolkit/cameras/VirtualCamera.h"
 
 namespace Halvex::Cameras {
 namespace {
@@ -161,6 +163,44 @@ TEST(ParallaxBackground, MovesByItsStrengthAfterEachCameraUpdate) {
         EXPECT_EQ(transform.Position(), (Vector3{2 + 8 * strength, 3, 5}));
         EXPECT_EQ(CameraRigEvents::Of(f.engine).CameraUpdated().Count(), 0u);
     }
+}
+
+TEST(CameraRig, GivesItsCameraTheLiveVirtualCameraAfterTheUpdatesAndTellsTheFollowers) {
+    CameraFixture f;
+    Camera& camera = f.MakeCamera("Camera", {0, 0, -10});
+    camera.GetGameObject().AddComponent<CameraRig>();
+    int updates = 0;
+    auto follower = CameraRigEvents::Of(f.engine).CameraUpdated().Add([&] { ++updates; });
+    f.engine.Step(0.1f);
+    EXPECT_EQ(updates, 0) << "no virtual camera, nothing to apply";
+
+    auto makeView = [&f](const std::string& name, Vector3 position, float size, int priority) -> VirtualCamera& {
+        GameObject& object = f.engine.CreateGameObject(name);
+        object.AddComponent<Transform>().SetLocalPosition(position);
+        auto& view = object.AddComponent<VirtualCamera>();
+        view.lens.OrthographicSize = size;
+        view.priority = priority;
+        return view;
+    };
+    VirtualCamera& low = makeView("Low", {1, 2, -10}, 7, 5);
+    VirtualCamera& high = makeView("High", {3, -4, -10}, 13.5f, 10);
+    f.engine.Step(0.1f);
+    EXPECT_EQ(camera.Position(), (Vector3{3, -4, -10}));
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 13.5f);
+    EXPECT_EQ(updates, 1);
+
+    // Moving and zooming the view moves and zooms the camera.
+    high.ViewTransform()->SetLocalPosition({3, 1, -10});
+    high.lens.OrthographicSize = 10;
+    f.engine.Step(0.1f);
+    EXPECT_EQ(camera.Position(), (Vector3{3, 1, -10}));
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 10);
+
+    high.GetGameObject().SetActive(false);
+    f.engine.Step(0.1f);
+    EXPECT_EQ(VirtualCamera::Live(f.engine), &low);
+    EXPECT_EQ(camera.Position(), (Vector3{1, 2, -10}));
+    EXPECT_FLOAT_EQ(camera.orthographicSize, 7);
 }
 
 }  // namespace

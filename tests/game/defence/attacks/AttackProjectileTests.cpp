@@ -10,7 +10,7 @@ namespace Halvex::Cragwight::Attacks::Testing {
 namespace {
 
 struct AttackProjectileTests : ::testing::Test {
-    Bootstrapping::BootstrappingContainer container;
+    Halvex::Bootstrapping::BootstrappingContainer container;
     std::shared_ptr<AttackProjectileFactory> factory =
         container.Bind<AttackProjectileFactory>(std::make_shared<AttackProjectileFactory>());
     std::shared_ptr<TestSource> source = std::make_shared<TestSource>();

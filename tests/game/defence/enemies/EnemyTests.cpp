@@ -65,7 +65,7 @@ TEST_F(EnemyTests, RamsTheBaseOnceAndDiesInTheSameTickAndADeadMonsterDoesNotMove
 }
 
 TEST(EnemyFactoryTests, APooledMonsterLeavesTheAttackTargetsAndComesBackWithFullHealth) {
-    Bootstrapping::BootstrappingContainer container;
+    Halvex::Bootstrapping::BootstrappingContainer container;
     auto base = std::make_shared<Base>();
     container.Bind<Attacks::IAttackTarget>(base, InjectionIds::PlayerBaseAttackTarget);
     container.Bind<EnemyConfig>(Fast(), "Fast");

@@ -1,0 +1,59 @@
+#include "game_presentation/startup/GameStartUp.h"
+
+#include <utility>
+
+#include "game/ids/SceneIds.h"
+#include "game_presentation/scenes/GameScenes.h"
+#include "platform/engine/scenes/ApplicationQuit.h"
+#include "platform/engine/scenes/SceneSystem.h"
+#include "platform/runtime/Exceptions.h"
+#include "services/terms_of_service/AcceptTermsOfServiceController.h"
+
+namespace Halvex::Cragwight::Bootstrapping {
+
+GameStartUp::GameStartUp(Platform::Engine::Engine& engine, std::shared_ptr<GameContent> content, Output output)
+    : engine(engine), content(std::move(content)), output(std::move(output)) {
+    if (!this->content) throw Platform::Runtime::ArgumentNullException("content");
+    auto& scenes = Platform::Engine::SceneSystem::Of(engine);
+    Scenes::RegisterGameScenes(scenes, Scenes::GameScenesContext(this->content->Runner()));
+    loaded = scenes.OnSceneLoaded().Add([this](Platform::Engine::Scene scene) {
+        const std::string& name = scene.Name();
+        if (name == SceneIds::Pages::Empty) initialPageLoaded = true;
+        if (name == Scenes::StartUpSceneNames::AcceptTerms) termsShown = true;
+        loadedScenes.push_back(name);
+        if (this->output) this->output("Loaded scene " + name);
+    });
+    unloaded = scenes.OnSceneUnloaded().Add([this](Platform::Engine::Scene scene) {
+        const std::string& name = scene.Name();
+        if (name == Scenes::StartUpSceneNames::Loading) loadingSceneUnloaded = true;
+        if (name == Scenes::StartUpSceneNames::AcceptTerms) termsShown = false;
+        if (this->output) this->output("Unloaded scene " + name);
+    });
+}
+
+GameStartUp::~GameStartUp() {
+    Stop();
+    if (loaded) loaded->Dispose();
+    if (unloaded) unloaded->Dispose();
+}
+
+void GameStartUp::Start() {
+    (void)Platform::Engine::SceneSystem::Of(engine).LoadSceneAsync(0, Platform::Engine::LoadSceneMode::Single);
+}
+
+void GameStartUp::AcceptTerms() {
+    const auto& container = Runner()->Container();
+    if (!termsShown || !container || !container->HasValue<AcceptTermsOfService::AcceptTermsOfServiceController>()) {
+        throw Platform::Runtime::InvalidOperationException("The start-up is not waiting for the terms of service");
+    }
+    container->Get<AcceptTermsOfService::AcceptTermsOfServiceController>()->SetTermsOfServiceAccepted();
+}
+
+void GameStartUp::Stop() {
+    if (stopped) return;
+    stopped = true;
+    Platform::Engine::ApplicationQuit::Of(engine).Quit();
+    Runner()->Reset();
+}
+
+}  // namespace Halvex::Cragwight::Bootstrapping
