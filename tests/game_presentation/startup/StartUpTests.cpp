@@ -15,11 +15,14 @@
 #include "core/bootstrapping/BootstrappingContainer.h"
 #include "core/ticks/CompositeTickable.h"
 #include "game/characters/CharacterSpawner.h"
+#include "game/day_time/DayTimeController.h"
+#include "game/defence/enemies/IEnemy.h"
 #include "game/ids/ItemIds.h"
 #include "game/levels/ILevelController.h"
 #include "game/save_records/GameSaveData.h"
 #include "game/saving/GameSaveDataController.h"
 #include "game/upgrades/ILevelUpgrade.h"
+#include "game_presentation/startup/GameRunSummary.h"
 #include "inventory/collection/IInventoryItemCollection.h"
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/attribution/AttributionSdk.h"
@@ -316,6 +319,26 @@ TEST_F(StartUpTest, TheAttributionSocialAndTelemetrySdksStartWithTheGame) {
     ASSERT_EQ(attribution.AdRevenues().size(), 1u);
     EXPECT_EQ(attribution.AdRevenues()[0].AdUnitId, "unit-instant");
     EXPECT_EQ(attribution.AdRevenues()[0].Currency, "USD");
+}
+
+// The run's summary counts the monsters the defence kills, not those that
+// die ramming the base.
+TEST_F(StartUpTest, TheSummaryCountsTheMonstersTheDefenceKills) {
+    StartUpHarness harness(data.Path());
+    ASSERT_TRUE(harness.StartAndAcceptTerms());
+    const auto& container = harness.startUp->Runner()->Container();
+    GameRunSummary summary(container);
+    auto level = container->Get<Levels::ILevelController>();
+    std::dynamic_pointer_cast<DayTime::DayTimeController>(container->Get<DayTime::IDayTimeController>())
+        ->DebugStartNight();
+    ASSERT_TRUE(harness.StepUntil([&] { return level->ActiveMonsters()->Count() >= 2; }, 60));
+    const auto first = (*level->ActiveMonsters())[0];
+    first->HealthController()->Damage(first->HealthController()->CurrentHealth() + 1);
+    EXPECT_EQ(summary.MonstersKilled(), 1);
+    // The rest ram the base: none of them counts.
+    ASSERT_TRUE(harness.StepUntil([&] { return level->ActiveMonsters()->Count() == 0; }, 60 * 60));
+    EXPECT_EQ(summary.MonstersKilled(), 1);
+    EXPECT_NE(summary.Text().find("monsters killed 1, base health "), std::string::npos) << summary.Text();
 }
 
 // The offer HUD makes way for the shop page and comes back with the back
