@@ -20,19 +20,23 @@ TurretPtr TurretFactory::Create(std::string id, int index, Platform::Engine::Vec
     Pool& pool = PoolOf(id);
     Attacks::AttackController::BulletOrigin origin = allTurretBulletOrigins->Get(index);
     std::shared_ptr<Turret> turret;
+    auto returnToPool = [this](const TurretPtr& returned) { ReturnToPool(returned); };
     if (!pool.empty()) {
         turret = std::move(pool.back());
         pool.pop_back();
         turret->MoveToSlot(index, std::move(origin));
+        turret->OnSpawned(position, std::move(returnToPool));
     } else {
         turret = Turret::Create(index, Get<TurretConfig>(id), Get<Attacks::AttackController::ProjectileFactory>(),
                                 attackTargets, std::move(origin));
+        // Spawned before its presenter gets it: the presenter places itself
+        // at the turret's slot when it receives the model.
+        turret->OnSpawned(position, std::move(returnToPool));
         if (HasValue<ModelPresenterTemplate<ITurret>>(id)) {
             activePresenters.Create(*Get<ModelPresenterTemplate<ITurret>>(id), TurretPtr(turret));
         }
         Get<Ticks::CompositeTickable>()->Add(turret);
     }
-    turret->OnSpawned(position, [this](const TurretPtr& returned) { ReturnToPool(returned); });
     activePresenters.SetActive(turret.get(), true);
     handle = turret;
     return turret;

@@ -76,7 +76,7 @@ void BuildCollectorTemplate(GameObject& root) {
     const WorkerParts parts = BuildWorker(root, "characters/collector.png");
     GameObject& body = parts.body->GetGameObject();
     SpriteRenderer& carried =
-        AddSprite(body, "Carried", "", {0.5f, 0.5f}, {0.3f, 0.55f, 0}, WorldSortingOrder::Carried);
+        AddSprite(body, "Carried", "", {0.5f, 0.5f}, {0.3f, 0.45f, 0}, WorldSortingOrder::Carried);
     carried.SetEnabled(false);
     collector.carryingSprite = carried;
     collector.characterPresenters = {parts.movement, parts.health};

@@ -122,10 +122,15 @@ std::shared_ptr<ModelPresenterTemplate<Enemies::IEnemy>> MakeEnemyTemplate(const
 
 namespace Turrets::Presentation {
 
+TurretStyle TurretStyleOf(const std::string& turretId) {
+    if (turretId == TurretIds::Sniper) return {1.3f};
+    return {};
+}
+
 std::shared_ptr<ModelPresenterTemplate<ITurret>> MakeTurretTemplate(
-    const std::string& turretId, std::shared_ptr<AllTurretBulletOrigins> bulletOrigins) {
+    const std::string& turretId, std::shared_ptr<AllTurretBulletOrigins> bulletOrigins, TurretStyle style) {
     return std::make_shared<ModelPresenterTemplate<ITurret>>(
-        turretId, [bulletOrigins = std::move(bulletOrigins)](GameObject& root) {
+        turretId, [bulletOrigins = std::move(bulletOrigins), style](GameObject& root) {
             root.AddComponent<Transform>();
             auto& barrel = root.AddComponent<SpriteRenderer>();
             barrel.sortingOrder = WorldSortingOrder::Turrets;
@@ -136,7 +141,7 @@ std::shared_ptr<ModelPresenterTemplate<ITurret>> MakeTurretTemplate(
                 AddSprite(root, "Mount", "turrets/mount.png", {0.5f, 0.5f}, {}, WorldSortingOrder::Turrets - 1);
             GameObject& muzzle = root.CreateChild("Muzzle");
             auto& tip = muzzle.AddComponent<Transform>();
-            tip.SetLocalPosition({0, 1.0f, 0});
+            tip.SetLocalPosition({0, style.muzzleHeight, 0});
             presenter.bulletOrigin = tip;
         });
 }
@@ -176,10 +181,11 @@ GameObject& AddPlayerBase(GameObject& parent, const PlayerBaseSlots& slots) {
     cannonPresenter.bulletOriginLeftAsset = slots.bulletOriginLeft;
     cannonPresenter.bulletOriginRightAsset = slots.bulletOriginRight;
 
-    // The bunker's middle is the base's position; the cannon turns on its roof.
+    // The bunker's middle is the base's position; the cannon turns on the
+    // ring on its roof, 2 units above the bunker's foot.
     AddSprite(base, "Bunker", "defence/base.png", {0.5f, 0.0f}, {0, -1.5f, 0}, WorldSortingOrder::Base);
     SpriteRenderer& cannon =
-        AddSprite(base, "Cannon", "defence/base-cannon.png", {0.5f, 0.3f}, {0, 1.2f, 0}, WorldSortingOrder::Base + 1);
+        AddSprite(base, "Cannon", "defence/base-cannon.png", {0.5f, 0.3f}, {0, 0.5f, 0}, WorldSortingOrder::Base + 1);
     GameObject& cannonObject = cannon.GetGameObject();
     cannonPresenter.turret = *cannonObject.GetComponent<Transform>();
     auto muzzle = [&cannonObject](const char* name, float x) -> Transform& {
@@ -187,8 +193,8 @@ GameObject& AddPlayerBase(GameObject& parent, const PlayerBaseSlots& slots) {
         tip.SetLocalPosition({x, 0.95f, 0});
         return tip;
     };
-    cannonPresenter.bulletOriginLeft = muzzle("Muzzle Left", -0.22f);
-    cannonPresenter.bulletOriginRight = muzzle("Muzzle Right", 0.22f);
+    cannonPresenter.bulletOriginLeft = muzzle("Muzzle Left", -0.18f);
+    cannonPresenter.bulletOriginRight = muzzle("Muzzle Right", 0.18f);
 
     HealthBarStyle bar;
     bar.offset = {0, 2.0f};

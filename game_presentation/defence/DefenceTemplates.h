@@ -64,12 +64,19 @@ std::shared_ptr<ModelPresenterTemplate<Enemies::IEnemy>> MakeEnemyTemplate(const
 
 namespace Halvex::Cragwight::Turrets::Presentation {
 
+// Where a turret's barrel ends, above the point it turns on.
+struct TurretStyle {
+    float muzzleHeight = 0.95f;
+};
+// The shipped turrets' barrels ("Sniper" is longer); the default for others.
+TurretStyle TurretStyleOf(const std::string& turretId);
+
 // A turret, bound under its turret id for the turret factory: the root holds
 // a Transform, the barrel's SpriteRenderer (the config's TurretSprite) and
 // the TurretPresenter, which publishes "Muzzle" (a child at the barrel's tip)
 // into `bulletOrigins` ("AllTurretBulletOrigins"); "Mount" is the wall mount.
 std::shared_ptr<ModelPresenterTemplate<ITurret>> MakeTurretTemplate(
-    const std::string& turretId, std::shared_ptr<AllTurretBulletOrigins> bulletOrigins);
+    const std::string& turretId, std::shared_ptr<AllTurretBulletOrigins> bulletOrigins, TurretStyle style = {});
 
 // Builds the turret slot `index` under `parent`: "Turret Slot <index>" with a
 // Transform and a TurretSlotPresenter over `controller` (placed at the

@@ -17,9 +17,10 @@ struct GameSceneStyle {
     static constexpr Vector2 ReferenceResolution{1080, 1920};
 
     // Later layers draw on top: the world's HUD over the page, the top bar
-    // over the HUD, pop-ups over their dimming background, the terms above
-    // the game, the loading screen above everything it covers while the game
-    // loads beneath it.
+    // over the HUD, pop-ups over their dimming background, the loading screen
+    // above everything it covers while the game loads beneath it, and the
+    // terms above the loading screen, since start-up waits for them before it
+    // hides that screen.
     static constexpr int PageLayer = 0;
     static constexpr int HudLayer = 5;
     static constexpr int TopBarLayer = 6;
@@ -28,9 +29,9 @@ struct GameSceneStyle {
     static constexpr int PopUpLayer = 20;
     static constexpr int OverlayLayer = 30;
     static constexpr int DebugLayer = 80;
-    static constexpr int TermsLayer = 90;
     static constexpr int TransitionLayer = 95;
     static constexpr int LoadingLayer = 100;
+    static constexpr int TermsLayer = 110;
 
     static constexpr Color LoadingBackground = Color::FromRgba32(0x16131DFF);
     static constexpr Color Title = Color::FromRgba32(0xF2B648FF);

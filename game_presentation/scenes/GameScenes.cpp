@@ -5,6 +5,7 @@
 #include "game/ids/SceneIds.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 
 namespace Halvex::Cragwight::Scenes {
 
@@ -26,6 +27,9 @@ void RegisterGameScenes(Platform::Engine::SceneSystem& scenes, GameScenesContext
     scenes.RegisterTemplate(GameTemplateNames::RewardItem,
                             [provider](Platform::Engine::GameObject& root) { BuildRewardItem(root, provider); });
     AddPresenterTemplates(context);
+    scenes.RegisterTemplate(GameTemplateNames::SingularSdk, [](Platform::Engine::GameObject& root) {
+        root.AddComponent<Platform::Sdk::Attribution::AttributionSdkObject>();
+    });
     scenes.RegisterScene(StartUpSceneNames::Launch, BuildLaunchScene);
     add(StartUpSceneNames::Bootstrap, BuildBootstrapScene);
     add(StartUpSceneNames::Loading, BuildLoadingScene);

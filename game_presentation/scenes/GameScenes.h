@@ -64,6 +64,8 @@ struct GameTemplateNames {
     static constexpr const char* AudioSource = "AudioSource";
     // One item of the rewards pop-up: its icon and "{amount} {name}".
     static constexpr const char* RewardItem = "RewardItem";
+    // The object that carries the attribution SDK's scene component.
+    static constexpr const char* SingularSdk = "SingularSDK";
 };
 
 // The addresses the terms screen links to.

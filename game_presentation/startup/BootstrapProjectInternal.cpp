@@ -57,6 +57,8 @@
 #include "game/turrets/TurretCollectionController.h"
 #include "game/turrets/TurretFactory.h"
 #include "game/upgrades/ProcessingPipelineLevelUpgrade.h"
+#include "integrations/singular/SingularAnalyticsService.h"
+#include "integrations/singular/SingularController.h"
 #include "inventory/collection/InventoryItemCollection.h"
 #include "inventory/decorator/InventoryItemCollectionInsufficientAmountDecorator.h"
 #include "inventory/items/StackableInventoryItem.h"
@@ -133,7 +135,9 @@ Platform::Reactive::ReadOnlyReactivePropertyPtr<bool> Fixed(bool value) {
 BootstrapProjectInternal::BootstrapProjectInternal()
     : bootstrapScenes(std::make_shared<BootstrapProjectScenes>()),
       bootstrapAcceptTermsOfService(
-          std::make_shared<Halvex::Bootstrapping::BootstrapAcceptTermsOfService>(AcceptTermsSceneName)) {}
+          std::make_shared<Halvex::Bootstrapping::BootstrapAcceptTermsOfService>(AcceptTermsSceneName)),
+      bootstrapFacebookSDK(std::make_shared<SDKs::Facebook::BootstrapFacebookSDK>()),
+      bootstrapAndroidPerformanceTuner(std::make_shared<AndroidPerformanceTuner::BootstrapAndroidPerformanceTuner>()) {}
 
 void BootstrapProjectInternal::Read(Platform::Assets::FieldReader& reader) {
     Bootstrapper::Read(reader);
@@ -142,6 +146,7 @@ void BootstrapProjectInternal::Read(Platform::Assets::FieldReader& reader) {
     reader.Read("preferencesController", preferencesController);
     reader.Read("camera", camera);
     reader.Read("maxSdkSettings", maxSdkSettings);
+    reader.Read("bootstrapSingular", bootstrapSingular);
     // The ad SDK's step takes its key when it is made; the key is a setting
     // of the build, so it is known once the settings are read.
     bootstrapMaxSdk =
@@ -188,9 +193,12 @@ Platform::Tasks::Task<void> BootstrapProjectInternal::RunInternal(
         co_await terms;
     }
     // 13. The back end and the ad SDK, started in this order and awaited
-    // together.
+    // together, with the attribution, social and telemetry SDKs.
     {
-        const std::vector<StepPtr> sdks{bootstrapFirebase, bootstrapMaxSdk};
+        std::vector<StepPtr> sdks{bootstrapFirebase, bootstrapMaxSdk};
+        if (bootstrapSingular && bootstrapSingular->Value) sdks.push_back(bootstrapSingular->Value);
+        sdks.push_back(bootstrapFacebookSDK);
+        sdks.push_back(bootstrapAndroidPerformanceTuner);
         Platform::Tasks::Task<void> started = Run(sdks, cancellationToken);
         co_await started;
     }
@@ -422,6 +430,11 @@ void BootstrapProjectInternal::InstallGameModel() {
 void BootstrapProjectInternal::InstallAnalytics() {
     std::vector<std::shared_ptr<Analytics::IAnalyticsService>> services{
         std::make_shared<Analytics::FirebaseAnalyticsService>()};
+    // The attribution SDK, when it started, is a back-end too.
+    if (HasValue<SDKs::Singular::SingularController>()) {
+        services.push_back(
+            std::make_shared<SDKs::Singular::SingularAnalyticsService>(Get<SDKs::Singular::SingularController>()));
+    }
     auto analytics =
         Bind<Analytics::IAnalyticsService>(std::make_shared<Analytics::CompositeAnalyticsService>(std::move(services)));
     const std::string userId = Get<std::string>(UserIdKey);

@@ -11,6 +11,9 @@
 #include "game/save_records/GameSaveData.h"
 #include "game_presentation/scenes/BootstrapProjectScenes.h"
 #include "game_presentation/startup/BootstrapFirebase.h"
+#include "integrations/facebook/BootstrapFacebookSDK.h"
+#include "integrations/performance_tuner/BootstrapAndroidPerformanceTuner.h"
+#include "integrations/singular/BootstrapSingularInternal.h"
 #include "inventory/items/IStackableInventoryItem.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "services/ad_mediation/BootstrapMaxSdk.h"
@@ -28,14 +31,16 @@ namespace Halvex::Cragwight::Bootstrapping {
 // awaits the sub-steps that need the player or an SDK: the scene catalogue
 // (after the session provider), the terms of service (after the whole game
 // model), the back-end dependency check together with the ad SDK (after the
-// terms). Everything between two awaits happens in one frame. The order is
+// terms; the attribution, social and performance-telemetry SDK steps start
+// with them and are awaited in the same wait). Everything between two awaits
+// happens in one frame. The order is
 // listed in docs/ARCHITECTURE.md ("The composition root").
 //
 // Authored inline in the BootstrapProject asset:
 //   {"kind": "BootstrapProject", "Value": {"kind": "BootstrapProjectInternal",
 //    "CanNeverTimeout": true, "audioSourceTemplate": "AudioSource",
 //    "audioMixer": {"ref": ...}, "preferencesController": {"ref": ...},
-//    "maxSdkSettings": {"ref": ...}}}
+//    "maxSdkSettings": {"ref": ...}, "bootstrapSingular": {"ref": ...}}}
 // The audio source template is a scene template registered by name with the
 // engine; the runner that runs the step tells it about itself.
 //
@@ -92,6 +97,11 @@ private:
     std::shared_ptr<Saving::GameSaveData> saveData;
     // Where the ad SDK's key comes from (a build setting).
     std::shared_ptr<MaxSDKAdapters::MaxSdkSettings> maxSdkSettings;
+    // The outside SDKs that start with the ad SDK: attribution (authored;
+    // none without it), social, performance telemetry.
+    std::shared_ptr<SDKs::Singular::BootstrapSingular> bootstrapSingular;
+    std::shared_ptr<SDKs::Facebook::BootstrapFacebookSDK> bootstrapFacebookSDK;
+    std::shared_ptr<AndroidPerformanceTuner::BootstrapAndroidPerformanceTuner> bootstrapAndroidPerformanceTuner;
 };
 
 }  // namespace Halvex::Cragwight::Bootstrapping

@@ -30,7 +30,7 @@ private:
 };
 
 // The rules that the game's algorithms impose on any content, checked once
-// the content has loaded (docs/CONTENT.md numbers them):
+// the content has loaded (assets/README.md explains them):
 //  1 with two or more levels, level 0 is never played: it must equal level 1;
 //  2 with two or more waves, wave 0 is never spawned: it must equal wave 1,
 //    and every wave has a monster;

@@ -23,11 +23,14 @@
 #include "game_presentation/startup/BootstrapProject.h"
 #include "game_presentation/startup/ProjectBootstrapRunner.h"
 #include "integrations/database/DatabaseKinds.h"
+#include "integrations/facebook/BootstrapFacebookSDK.h"
 #include "integrations/functions/FirebaseKinds.h"
 #include "integrations/messages/MessagingKinds.h"
+#include "integrations/performance_tuner/BootstrapAndroidPerformanceTuner.h"
 #include "integrations/rate_app/RateAppKinds.h"
 #include "integrations/remote_configs/RemoteConfigKinds.h"
 #include "integrations/requests/RequestKinds.h"
+#include "integrations/singular/BootstrapSingularInternal.h"
 #include "inventory/collection/InventoryCollectionKinds.h"
 #include "inventory/items/InventoryItemKinds.h"
 #include "inventory/presentation/InventoryPresentationKinds.h"
@@ -107,6 +110,9 @@ void RegisterGameAssetKinds(Platform::Assets::KindRegistry& kinds, const std::fi
     FirebaseHelpers::RegisterFirebaseKinds(kinds);
     RemoteConfigs::RegisterRemoteConfigKinds(kinds);
     RateApp::RegisterRateAppKinds(kinds);
+    SDKs::Singular::RegisterSingularKinds(kinds);
+    SDKs::Facebook::RegisterFacebookKinds(kinds);
+    AndroidPerformanceTuner::RegisterPerformanceTunerKinds(kinds);
     // Inventory and engagement.
     Halvex::Inventory::RegisterInventoryItemKinds(kinds);
     Halvex::Inventory::RegisterInventoryCollectionKinds(kinds);

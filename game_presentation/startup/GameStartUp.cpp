@@ -64,6 +64,13 @@ void GameStartUp::Stop() {
     stopped = true;
     Platform::Engine::ApplicationQuit::Of(engine).Quit();
     Runner()->Reset();
+    // A run stopped while it waits (for the terms, say) is kept alive by what
+    // it bound into the shared assets: the awaited controller holds the run's
+    // suspended steps and they hold the container with the assets. Emptying
+    // the assets lets the whole run go; a later run resets them anyway.
+    for (const auto& asset : Runner()->ReactiveAssets()) {
+        if (asset) asset->ResetValue();
+    }
 }
 
 }  // namespace Halvex::Cragwight::Bootstrapping

@@ -70,10 +70,8 @@ void DrawClose(Canvas& canvas) {
 }
 
 void DrawSettings(Canvas& canvas) {
-    Shape gear = Subtract(Union(Star(24, 24, 8, 20, 20, 0), Circle(24, 24, 16)), Circle(24, 24, 6.5f));
-    Shape teeth = Union(Subtract(Star(24, 24, 8, 21, 15, 11.25f), Circle(24, 24, 6.5f)),
-                        Subtract(Circle(24, 24, 15), Circle(24, 24, 6.5f)));
-    (void)gear;
+    // Eight teeth around a rim, a hole in the middle.
+    Shape teeth = Subtract(Union(Star(24, 24, 8, 21, 15, 11.25f), Circle(24, 24, 15)), Circle(24, 24, 6.5f));
     Drawing::Shaded(canvas, teeth, P::MetalDark, P::Metal, P::MetalLight, 2.5f);
     Drawing::Outlined(canvas, 2.5f);
 }

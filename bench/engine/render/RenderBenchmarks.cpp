@@ -111,13 +111,19 @@ void BM_Frame_2000Sprites200Labels(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame_2000Sprites200Labels)->Unit(benchmark::kMillisecond);
 
-// The same frame drawn on one thread, to see what the bands of rows on
-// several threads bring.
-void BM_Frame_2000Sprites200Labels_OneThread(benchmark::State& state) {
-    BusyScene scene(2000, 200, 1);
+// The same frame on a chosen number of draw threads (1: the caller alone),
+// to see what the bands of rows on several threads bring.
+void BM_Frame_2000Sprites200Labels_Threads(benchmark::State& state) {
+    BusyScene scene(2000, 200, static_cast<int>(state.range(0)));
     RunFrames(state, scene, [&] { scene.Frame(); });
 }
-BENCHMARK(BM_Frame_2000Sprites200Labels_OneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_2000Sprites200Labels_Threads)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond);
 
 // Ten counters change every frame: ten texts are laid out and rasterised.
 void BM_Frame_2000Sprites200Labels_TenChangingCounters(benchmark::State& state) {

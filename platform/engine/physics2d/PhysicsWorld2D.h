@@ -24,8 +24,11 @@ class Rigidbody2D;
 //   3. writes the pose of every moving body back into its transform,
 //   4. sends the trigger contacts that began or ended in the step to the
 //      ITriggerHandler2D components of both colliders.
-// Box2D runs no callbacks of ours while it steps: contacts are queued and
-// sent after it, so a handler may disable, move or make bodies freely. What
+// Box2D finds contacts at the start of its step, where the shapes stood
+// after the previous one, so a contact is heard one step after the shapes
+// first overlapped. Box2D runs no callbacks of ours while it steps: contacts
+// are queued and sent after it, so a handler may disable, move or make
+// bodies freely. What
 // a handler does is sent after the next step. A contact is sent only while
 // both colliders exist; an enter only while both are enabled on active
 // objects, and to handlers enabled on active objects. Removing a touching

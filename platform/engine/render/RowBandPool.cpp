@@ -26,27 +26,27 @@ void RowBandPool::Run(int bands, const std::function<void(int band)>& run) {
         job = &run;
         bandCount = bands;
         nextBand = 0;
-        busy = static_cast<int>(workers.size());
+        finished = 0;
         ++generation;
     }
     wake.notify_all();
     Drain();
+    // Waits for the bands, not for the threads: a thread the system has not
+    // woken yet finds nothing left and is not waited for.
     std::unique_lock lock(mutex);
-    done.wait(lock, [this] { return busy == 0; });
+    done.wait(lock, [this] { return finished == bandCount; });
     job = nullptr;
 }
 
 void RowBandPool::Drain() {
-    for (;;) {
-        int band;
-        const std::function<void(int)>* current;
-        {
-            std::lock_guard lock(mutex);
-            if (job == nullptr || nextBand >= bandCount) return;
-            band = nextBand++;
-            current = job;
-        }
+    std::unique_lock lock(mutex);
+    while (job != nullptr && nextBand < bandCount) {
+        const int band = nextBand++;
+        const std::function<void(int)>* current = job;
+        lock.unlock();
         (*current)(band);
+        lock.lock();
+        if (++finished == bandCount) done.notify_all();
     }
 }
 
@@ -60,11 +60,6 @@ void RowBandPool::Work() {
             seen = generation;
         }
         Drain();
-        {
-            std::lock_guard lock(mutex);
-            --busy;
-        }
-        done.notify_one();
     }
 }
 

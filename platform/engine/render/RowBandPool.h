@@ -12,7 +12,8 @@ namespace Platform::Engine::Render {
 // A few threads that draw bands of a frame's rows together: the caller
 // runs a job over numbered bands and works on them too, and the call
 // returns once every band is done. Bands are handed out one at a time, so
-// a slow band does not hold the others up. The job must not throw.
+// a slow band does not hold the others up, and a thread that is late to
+// wake is not waited for. The job must not throw.
 class RowBandPool {
 public:
     // `threads` counts the caller; 1 (or less) starts no thread.
@@ -36,7 +37,7 @@ private:
     const std::function<void(int)>* job = nullptr;
     int bandCount = 0;
     int nextBand = 0;
-    int busy = 0;
+    int finished = 0;
     std::uint64_t generation = 0;
     bool stopping = false;
 };

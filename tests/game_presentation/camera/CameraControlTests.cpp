@@ -5,6 +5,7 @@
 
 #include "game_presentation/camera/AdjustCameraOrthographicSize.h"
 #include "game_presentation/camera/CameraScrollController.h"
+#include "game_presentation/camera/WorldCameraRig.h"
 #include "game_presentation/reactive_assets/DayTimeReactiveAssets.h"
 #include "platform/engine/sdl/Letterbox.h"
 #include "platform/engine/ui/Camera.h"
@@ -72,19 +73,14 @@ struct CameraScene : Platform::Engine::Testing::EngineFixture {
         GameObject& cameraObject = engine.CreateGameObject("Main Camera");
         cameraObject.AddComponent<Transform>().SetLocalPosition({0, 0, -10});
         camera = &cameraObject.AddComponent<Camera>();
-        cameraObject.AddComponent<Cameras::CameraRig>();
 
-        GameObject& rig = engine.CreateGameObject("Virtual Camera");
-        rig.SetActive(false);
-        rig.AddComponent<Transform>().SetLocalPosition({0, startY, -10});
-        view = &rig.AddComponent<Cameras::VirtualCamera>();
-        view->lens.OrthographicSize = LensSize;
-        rig.AddComponent<AdjustCameraOrthographicSize>().virtualCamera = *view;
-        scroll = &rig.AddComponent<CameraScrollController>();
-        scroll->virtualCamera = *view;
-        scroll->dayTimeController = dayTimeAsset;
-        scroll->isScrollingCamera = scrolling;
-        rig.SetActive(true);
+        GameObject& world = engine.CreateGameObject("World");
+        world.SetActive(false);
+        WorldCameraSettings settings;
+        settings.startY = startY;
+        view = &AddWorldCameraRig(world, *camera, dayTimeAsset, scrolling, settings);
+        scroll = view->GetComponent<CameraScrollController>();
+        world.SetActive(true);
     }
 
     float ViewY() const { return view->ViewTransform()->Position().y; }

@@ -23,7 +23,9 @@ PlayHarness::PlayHarness() : harness(std::make_unique<Bootstrapping::Testing::St
     Platform::Engine::UIRuntime::Install(harness->engine);
 }
 
-PlayHarness::~PlayHarness() { harness.reset(); }
+PlayHarness::~PlayHarness() {
+    harness.reset();
+}
 
 void PlayHarness::Start() {
     if (!harness->StartAndAcceptTerms()) throw std::runtime_error("the start-up did not complete");

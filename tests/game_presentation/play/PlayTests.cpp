@@ -28,13 +28,17 @@ int NumberIn(const std::string& label) {
     }
     std::string digits;
     for (char c : text) {
-        if (c >= '0' && c <= '9') digits += c;
-        else if (!digits.empty() && c != ',') break;
+        if (c >= '0' && c <= '9')
+            digits += c;
+        else if (!digits.empty() && c != ',')
+            break;
     }
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
-Vector3 At(Mine::Cell cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0}; }
+Vector3 At(Mine::Cell cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0};
+}
 
 class Play : public ::testing::Test {
 protected:

@@ -7,23 +7,34 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/bootstrapping/BootstrappingContainer.h"
+#include "core/ticks/CompositeTickable.h"
+#include "game/characters/CharacterSpawner.h"
+#include "game/day_time/DayTimeController.h"
+#include "game/defence/enemies/IEnemy.h"
 #include "game/ids/ItemIds.h"
 #include "game/levels/ILevelController.h"
 #include "game/save_records/GameSaveData.h"
 #include "game/saving/GameSaveDataController.h"
 #include "game/upgrades/ILevelUpgrade.h"
+#include "game_presentation/startup/GameRunSummary.h"
 #include "inventory/collection/IInventoryItemCollection.h"
 #include "platform/sdk/CrashReporter.h"
+#include "platform/sdk/attribution/AttributionSdk.h"
 #include "platform/sdk/dependencies/DependencyChecker.h"
+#include "platform/sdk/performance/PerformanceTuner.h"
+#include "platform/sdk/social/SocialSdk.h"
 #include "platform/serialization/PackedSerialization.h"
 #include "scenes_ui/scene_management/IPageSceneController.h"
 #include "scenes_ui/scene_management/ISceneLoader.h"
+#include "services/ads/IRewardedAd.h"
+#include "services/analytics/IAnalyticsService.h"
 #include "services/sessions/ISessionProvider.h"
 #include "tests/game_presentation/startup/StartUpHarness.h"
 
@@ -157,10 +168,11 @@ TEST_F(StartUpTest, AFirstLaunchBindsEveryServiceInOrderLoadsTheScenesAndWritesT
         "IAttackTarget PlayerBaseAttackTarget", "IHealthController PlayerBaseHealth", "ICrystalBeetleController",
         "CrystalBeetleSpawnController", "IMineController", "IMinePathfinder", "IRockMineMarkerController",
         "IBuildingCollectionController", "IIdleCurrencyProducer", "ICharacterSpawner", "ITurretCollectionController",
-        // The terms, then analytics and ads.
-        "AcceptTermsOfServiceController", "IAnalyticsService", "MaxAdProvider", "IRewardedAdProvider",
-        "IRewardedAd InstantIncome", "IRewardedAd IncomeBuff", "IRewardedAd DoubleIdleIncome",
-        "ITimedAdPlacement InstantIncome", "ITimedAdPlacementManager", "IIncomeBuffAdPlacement", "AdsWatchedCounter",
+        // The terms; the attribution SDK's step; analytics and ads.
+        "AcceptTermsOfServiceController", "SingularController", "SingularAdsAnalyticsListener", "IAnalyticsService",
+        "MaxAdProvider", "IRewardedAdProvider", "IRewardedAd InstantIncome", "IRewardedAd IncomeBuff",
+        "IRewardedAd DoubleIdleIncome", "ITimedAdPlacement InstantIncome", "ITimedAdPlacementManager",
+        "IIncomeBuffAdPlacement", "AdsWatchedCounter",
         // The save controllers, the game's orchestrator last; then the
         // runner's tick provider.
         "LevelSaveDataController", "MetaSaveDataController", "GameSaveDataController", "TickProvider"};
@@ -186,6 +198,27 @@ TEST_F(StartUpTest, AFirstLaunchStartsWithEveryCurrencyAndTheStartingGoldOnce) {
     EXPECT_EQ(inventory->GetStackableItemAmount<std::int32_t>(ItemIds::Currencies::Gold)->Value(), 60);
     EXPECT_EQ(container.Get<SessionManagement::ISessionProvider>()->SessionCount()->Value(), 1);
     EXPECT_EQ(container.Get<Levels::ILevelController>()->Level()->Value(), 1);
+
+    // The tick loop: the bound tickables in binding order, then what the
+    // models made at run time (the starting miner and collector).
+    std::vector<const Ticks::ITickable*> bound;
+    for (const auto& tickable : container.GetAllOfType<Ticks::ITickable>()) {
+        if (tickable.get() != container.Get<Ticks::CompositeTickable>().get()) bound.push_back(tickable.get());
+    }
+    std::vector<const Ticks::ITickable*> ticked;
+    for (const auto& tickable : *container.Get<Ticks::CompositeTickable>()) ticked.push_back(tickable.get());
+    ASSERT_GE(ticked.size(), bound.size() + 2);
+    EXPECT_TRUE(std::equal(bound.begin(), bound.end(), ticked.begin()));
+    const auto spawner =
+        std::dynamic_pointer_cast<Characters::CharacterSpawner>(container.Get<Characters::ICharacterSpawner>());
+    ASSERT_TRUE(spawner);
+    const auto& workers = spawner->AllActiveCharacters();
+    ASSERT_EQ(workers.size(), 2u);
+    for (const auto& worker : workers) {
+        const auto* asTickable = dynamic_cast<const Ticks::ITickable*>(worker.get());
+        EXPECT_NE(std::find(ticked.begin() + static_cast<std::ptrdiff_t>(bound.size()), ticked.end(), asTickable),
+                  ticked.end());
+    }
 }
 
 // A save with stacks of other ids and upgrade levels of ids without a
@@ -203,9 +236,9 @@ TEST_F(StartUpTest, ASavedGameContinuesWithOnlyWhatTheStartUpKnows) {
     WriteSave(data.Path(), save);
 
     StartUpHarness harness(data.Path());
-    harness.Start();
     // The terms were never accepted in this folder: the screen asks.
     ASSERT_TRUE(harness.StartAndAcceptTerms());
+    EXPECT_TRUE(harness.accepted);
     const Container& container = *harness.startUp->Runner()->Container();
     auto inventory = container.Get<Halvex::Inventory::IInventoryItemCollection>();
     EXPECT_EQ(inventory->GetAllItems().size(), 8u);
@@ -257,6 +290,56 @@ TEST_F(StartUpTest, TheBackEndCheckLogsABadStatusAndAFailingCheckRestartsTheStar
     ASSERT_TRUE(harness.StepUntil([&] { return harness.startUp->IsComplete(); }));
     EXPECT_EQ(checker.CheckCount(), 2);
     EXPECT_EQ(harness.startUp->Runner()->RetryCount()->Value(), 1);
+}
+
+// The attribution, social and telemetry SDKs start with the ad SDK: the
+// attribution back-end hears the analytics events (the login first) and the
+// revenue listener reports what every rewarded ad pays.
+TEST_F(StartUpTest, TheAttributionSocialAndTelemetrySdksStartWithTheGame) {
+    StartUpHarness harness(data.Path());
+    ASSERT_TRUE(harness.StartAndAcceptTerms());
+    const Container& container = *harness.startUp->Runner()->Container();
+    auto& attribution = Platform::Sdk::Attribution::AttributionSdk::Of(harness.engine);
+    EXPECT_EQ(attribution.InitializeCount(), 1);
+    EXPECT_EQ(attribution.LiveObjects(), 1);
+    EXPECT_EQ(attribution.CustomUserId(), container.Get<std::string>("SDKUserId"));
+    ASSERT_FALSE(attribution.Events().empty());
+    EXPECT_EQ(attribution.Events()[0].Name, "sngLogin");
+    EXPECT_EQ(Platform::Sdk::Social::SocialSdk::Of(harness.engine).Activations(), 1);
+    EXPECT_EQ(Platform::Sdk::Performance::PerformanceTuner::Of(harness.engine).StartCount(), 1);
+    EXPECT_TRUE(harness.log->Contains(Platform::Engine::LogLevel::Info, "Performance Tuner started with code: Ok"));
+
+    // An analytics event reaches the attribution SDK as well.
+    container.Get<Analytics::IAnalyticsService>()->LogEvent("level_start", "level", std::int32_t{1});
+    ASSERT_EQ(attribution.Events().back().Name, "level_start");
+
+    // A rewarded ad pays its revenue; the listener reports it.
+    auto ad = container.Get<Ads::IRewardedAd>("InstantIncome");
+    auto shown = ad->Show();
+    ASSERT_TRUE(harness.StepUntil([&] { return shown.IsCompleted(); }, 60 * 5));
+    ASSERT_EQ(attribution.AdRevenues().size(), 1u);
+    EXPECT_EQ(attribution.AdRevenues()[0].AdUnitId, "unit-instant");
+    EXPECT_EQ(attribution.AdRevenues()[0].Currency, "USD");
+}
+
+// The run's summary counts the monsters the defence kills, not those that
+// die ramming the base (a blow of the largest float).
+TEST_F(StartUpTest, TheSummaryCountsTheMonstersTheDefenceKills) {
+    StartUpHarness harness(data.Path());
+    ASSERT_TRUE(harness.StartAndAcceptTerms());
+    const auto& container = harness.startUp->Runner()->Container();
+    GameRunSummary summary(container);
+    auto level = container->Get<Levels::ILevelController>();
+    std::dynamic_pointer_cast<DayTime::DayTimeController>(container->Get<DayTime::IDayTimeController>())
+        ->DebugStartNight();
+    ASSERT_TRUE(harness.StepUntil([&] { return level->ActiveMonsters()->Count() >= 2; }, 60));
+    const auto killed = (*level->ActiveMonsters())[0];
+    const auto ramming = (*level->ActiveMonsters())[1];
+    killed->HealthController()->Damage(killed->HealthController()->CurrentHealth() + 1);
+    ramming->HealthController()->Damage(std::numeric_limits<float>::max());
+    ASSERT_TRUE(ramming->HealthController()->IsDead());
+    EXPECT_EQ(summary.MonstersKilled(), 1);
+    EXPECT_NE(summary.Text().find("monsters killed 1, base health "), std::string::npos) << summary.Text();
 }
 
 // The offer HUD makes way for the shop page and comes back with the back

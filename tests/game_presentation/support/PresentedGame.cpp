@@ -55,7 +55,9 @@ PresentedGame::PresentedGame(GameFixtureSettings settings) {
                 Attacks::Presentation::MakeProjectileTemplate(attack, Attacks::Presentation::ProjectileStyleOf(attack)),
                 attack);
             c.Bind<ModelPresenterTemplate<Turrets::ITurret>>(
-                Turrets::Presentation::MakeTurretTemplate(id, slots.bulletOrigins), id);
+                Turrets::Presentation::MakeTurretTemplate(id, slots.bulletOrigins,
+                                                          Turrets::Presentation::TurretStyleOf(id)),
+                id);
         }
         for (const auto& [id, config] : c.GetAllWithId<std::string, Enemies::EnemyConfig>()) {
             c.Bind<ModelPresenterTemplate<Enemies::IEnemy>>(
