@@ -1,214 +1,143 @@
-// One whole frame of a late-game night at 540 x 960: the simulation (level
-// 3's 11 x 16 mine, 20 workers, the night's 18 monsters, 6 turrets and the
-// base firing) plus its pictures and the HUD, drawn with the game's own
-// sprites. The goal is under 25% of a 60 Hz frame ("budget" is the share:
-// 0.25 is 25%).
-//
-// Until the world presenters are placed in the game scene, a stand-in draws
-// the models: one sprite object per rock (its tile and its rock), worker,
-// monster, turret (mount and barrel), shot in flight and the base, moved to
-// the models' positions every frame, under a HUD of a top bar with four
-// counters (inline icons), the day countdown, the level and six buttons.
-// Once the presenters are in the scenes this harness should build the real
-// scenes instead; the stand-in only keeps the drawing's share measured.
+// One whole frame of a late-game night at 540 x 960, as the program runs it:
+// the game started over the shipped content with every scene and presenter,
+// brought by the models' own commands to the fourth level (the 11 x 16
+// mine), twenty workers, six turrets and a night of its largest wave; then
+// each frame is the simulation, the presenters and the drawing of the world
+// and the HUD by the program's renderer. The goal is under 25% of a 60 Hz
+// frame ("budget" is the share: 0.25 is 25%).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "bench/game/simulation/LateGame.h"
+#include "game/buildings/IBuildingCollectionController.h"
+#include "game/characters/ICharacterSpawner.h"
+#include "game/day_time/DayTimeController.h"
+#include "game/day_time/IDayTimeController.h"
+#include "game/levels/ILevelController.h"
+#include "game/mine/IMineController.h"
+#include "game/mine/IRockMineMarkerController.h"
+#include "game/turrets/ITurretCollectionController.h"
+#include "inventory/collection/IInventoryItemCollection.h"
+#include "platform/engine/render/RgbaImage.h"
 #include "platform/engine/render/SoftwareRenderer.h"
-#include "platform/engine/render/SpriteFolder.h"
-#include "platform/engine/ui/Camera.h"
-#include "platform/engine/ui/Canvas.h"
-#include "platform/engine/ui/CanvasScaler.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Label.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/Screen.h"
-#include "platform/engine/ui/SpriteRenderer.h"
-#include "platform/engine/ui/Transform.h"
 #include "platform/engine/ui/UIRuntime.h"
+#include "tests/game_presentation/startup/StartUpHarness.h"
 
 namespace {
 
-using namespace Platform::Engine;
-using Halvex::Cragwight::Benchmarks::Frame;
-using Halvex::Cragwight::Benchmarks::LateGame;
-using Halvex::Cragwight::Benchmarks::Phase;
-using Halvex::Cragwight::Testing::GameFixture;
+using namespace Halvex::Cragwight;
+using Bootstrapping::Testing::StartUpHarness;
+using Bootstrapping::Testing::TemporaryFolder;
 
-std::filesystem::path SpriteRoot() {
-    const char* source = std::getenv("CRAGWIGHT_SOURCE_DIR");
-    return std::filesystem::path(source != nullptr ? source : CRAGWIGHT_SOURCE_DIR_DEFAULT) / "assets/sprites";
-}
+constexpr int LateLevel = 3;  // the fourth, counted from 0
+constexpr int WorkerCount = 20;
 
-// World sprites are drawn at 36 pixels a unit (assets/sprites/CATALOGUE.md).
-SpritePtr World(const std::string& name, Vector2 pivot = {0.5f, 0.5f}) {
-    auto sprite = Sprite::FromFile(name, (SpriteRoot() / name).string());
-    sprite->pixelsPerUnit = 36;
-    sprite->pivot = pivot;
-    return sprite;
-}
-
-// Sprite objects reused frame to frame, as pooled presenters are.
-class SpritePool {
+class DrawnLateGame {
 public:
-    SpritePool(Engine& engine, SpritePtr sprite, int order) : engine(engine), sprite(std::move(sprite)), order(order) {}
+    DrawnLateGame() : harness(folder.Path()) {
+        renderer.AttachTo(harness.engine);
+        Platform::Engine::UIRuntime::Install(harness.engine);
+        if (!harness.StartAndAcceptTerms()) throw std::runtime_error("the game did not start");
+        auto& container = *harness.startUp->Runner()->Container();
+        level = container.Get<Levels::ILevelController>();
+        mine = container.Get<Mine::IMineController>();
+        marker = container.Get<Mine::IRockMineMarkerController>();
+        dayTime = std::dynamic_pointer_cast<DayTime::DayTimeController>(container.Get<DayTime::IDayTimeController>());
+        inventory = container.Get<Halvex::Inventory::IInventoryItemCollection>();
+        spawner = container.Get<Characters::ICharacterSpawner>();
 
-    void Begin() { used = 0; }
-    void Place(Vector2 at) {
-        if (used == objects.size()) {
-            GameObject& object = engine.CreateGameObject("Drawn");
-            object.AddComponent<Transform>();
-            auto& renderer = object.AddComponent<SpriteRenderer>();
-            renderer.sprite = sprite;
-            renderer.sortingOrder = order;
-            objects.push_back(&object);
+        // Each level-up plays the drill-down before the next mine is made.
+        while (level->Level()->Value() < LateLevel) {
+            const int from = level->Level()->Value();
+            inventory->Add<std::int32_t>("currency-3", 100, std::nullopt);
+            if (!level->TryLevelUp()) throw std::runtime_error("the level-up was refused");
+            if (!harness.StepUntil([&] { return level->Level()->Value() > from; }, 60 * 30))
+                throw std::runtime_error("the level-up did not happen");
         }
-        GameObject& object = *objects[used++];
-        object.SetActive(true);
-        object.GetComponent<Transform>()->SetLocalPosition({at.x, at.y, 0});
-    }
-    void End() {
-        for (std::size_t i = used; i < objects.size(); ++i) objects[i]->SetActive(false);
-    }
+        // A new level starts its own currencies again: the budget comes after.
+        inventory->Add<std::int32_t>("currency-1", 1'000'000, std::nullopt);
+        inventory->Add<std::int32_t>("currency-2", 10'000, std::nullopt);
+        auto buildings = container.Get<Buildings::IBuildingCollectionController>();
+        for (int slot = 0; slot < 9; ++slot) buildings->Build("CharacterProduction", slot);  // capacity 20
+        auto turrets = container.Get<Turrets::ITurretCollectionController>();
+        const char* kinds[] = {"MachineGun", "Sniper", "FlameThrower", "MachineGun", "Sniper", "FlameThrower"};
+        for (int slot = 0; slot < 6; ++slot) turrets->Build(kinds[slot], slot);
 
-private:
-    Engine& engine;
-    SpritePtr sprite;
-    int order;
-    std::vector<GameObject*> objects;
-    std::size_t used = 0;
-};
+        // Workers trained one by one while the first ones dig.
+        bool miner = true;
+        for (int frame = 0; spawner->TotalCharacterAmount()->Value() < WorkerCount && frame < 60 * 120; ++frame) {
+            if (frame % 30 == 0) MarkAllAttackable();
+            if (spawner->CurrentlyProducing()->Value().empty() && spawner->CanSpawnCharacter()->Value()) {
+                spawner->StartProduction(miner ? "Miner" : "Collector");
+                miner = !miner;
+            }
+            harness.Step();
+        }
+        MarkAllAttackable();
 
-struct DrawnLateGame {
-    std::unique_ptr<GameFixture> game = LateGame(Phase::Night);
-    Engine& engine = game->Engine();
-    Render::SoftwareRenderer renderer;
-    Render::RgbaImage image;
-    SpritePool tiles{engine, World("tiles/rock.png"), 0};
-    SpritePool rocks{engine, World("rocks/stone.png"), 1};
-    SpritePool workers{engine, World("characters/miner.png", {0.5f, 0.1f}), 3};
-    SpritePool tools{engine, World("characters/miner-tool.png", {0.8f, 0.2f}), 4};
-    SpritePool monsters{engine, World("monsters/fast.png"), 5};
-    SpritePool shots{engine, World("projectiles/bullet.png"), 6};
-    SpritePool mounts{engine, World("turrets/mount.png"), 2};
-    SpritePool barrels{engine, World("turrets/machine-gun.png", {0.5f, 0.3f}), 3};
-    SpritePool base{engine, World("defence/base.png", {0.5f, 0}), 2};
-    Label* countdown = nullptr;
-
-    DrawnLateGame() {
-        Screen::Of(engine).SetSize(540, 960);
-        renderer.AttachTo(engine);
-        UIRuntime::Install(engine);
-        engine.Attach<SpriteAtlas>(Render::LoadSpriteFolder(SpriteRoot() / "icons"));
-        GameObject& cameraObject = engine.CreateGameObject("Main Camera");
-        cameraObject.AddComponent<Transform>().SetLocalPosition({0, 4, -10});
-        auto& camera = cameraObject.AddComponent<Camera>();
-        camera.orthographicSize = 13.5f;
-        camera.backgroundColor = {0.08f, 0.07f, 0.12f, 1};
-        BuildHud();
-        Frame();  // decodes the sprites, lays out the HUD
-    }
-
-    void BuildHud() {
-        GameObject& canvasObject = engine.CreateGameObject("HUD");
-        canvasObject.AddComponent<RectTransform>();
-        canvasObject.AddComponent<Canvas>();
-        canvasObject.AddComponent<CanvasScaler>().referenceResolution = {1080, 1920};
-        auto ui = [](const std::string& name) { return Sprite::FromFile(name, (SpriteRoot() / name).string()); };
-        auto add = [&](Vector2 at, Vector2 size) -> RectTransform& {
-            auto& rect = canvasObject.CreateChild("Element").AddComponent<RectTransform>();
-            rect.SetAnchorMin({0, 0});
-            rect.SetAnchorMax({0, 0});
-            rect.SetAnchoredPosition(at);
-            rect.SetSizeDelta(size);
-            return rect;
-        };
-        add({540, 1860}, {1080, 120}).GetGameObject().AddComponent<Image>().sprite = ui("ui/top-bar.png");
-        const char* counters[] = {"{coin} 12.5K", "{gold} 1,250", "{gem} 86", "{fuel} 14"};
-        for (int i = 0; i < 4; ++i) {
-            auto& label =
-                add({140.0f + static_cast<float>(i) * 260, 1860}, {250, 80}).GetGameObject().AddComponent<Label>();
-            label.fontSize = 44;
-            label.SetText(counters[i]);
+        // Nights grow with the days: play them short until the waves are
+        // large, then the benchmark's night.
+        while (level->Day()->Value() < 3) {
+            dayTime->DebugStartNight();
+            harness.Step();
+            KillAllMonsters();
+            dayTime->DebugStartDay();
+            harness.Step();
         }
-        auto& level = add({540, 1740}, {400, 70}).GetGameObject().AddComponent<Label>();
-        level.fontSize = 40;
-        level.horizontalAlignment = HorizontalAlignment::Center;
-        level.SetText("Level 3");
-        countdown = &add({540, 1660}, {400, 80}).GetGameObject().AddComponent<Label>();
-        countdown->fontSize = 56;
-        countdown->horizontalAlignment = HorizontalAlignment::Center;
-        for (int i = 0; i < 6; ++i) {
-            RectTransform& button =
-                add({100.0f + static_cast<float>(i % 3) * 440, 90.0f + static_cast<float>(i / 3) * 130}, {190, 96});
-            button.GetGameObject().AddComponent<Image>().sprite = ui("ui/button.png");
-            auto& text = button.GetGameObject().CreateChild("Text").AddComponent<RectTransform>();
-            text.SetAnchorMin({0, 0});
-            text.SetAnchorMax({1, 1});
-            text.SetSizeDelta({0, 0});
-            auto& label = text.GetGameObject().AddComponent<Label>();
-            label.fontSize = 34;
-            label.horizontalAlignment = HorizontalAlignment::Center;
-            label.verticalAlignment = VerticalAlignment::Middle;
-            label.SetText(i == 0 ? "Upgrade {coin} 250" : "Build");
-        }
-    }
-
-    // What the presenters will do each frame: follow the models.
-    void Present() {
-        tiles.Begin();
-        rocks.Begin();
-        for (const auto& cell : game->Mine().ActiveRocks()->Keys()) {
-            Vector2 at{static_cast<float>(cell.x), static_cast<float>(cell.y)};
-            tiles.Place(at);
-            rocks.Place(at);
-        }
-        tiles.End();
-        rocks.End();
-        workers.Begin();
-        tools.Begin();
-        for (const auto& worker : game->Spawner().AllActiveCharacters()) {
-            workers.Place(worker->Position());
-            tools.Place(worker->Position() + Vector2{-0.3f, 0.3f});
-        }
-        workers.End();
-        tools.End();
-        monsters.Begin();
-        const auto& active = *game->Level().ActiveMonsters();
-        for (int i = 0; i < active.Count(); ++i) monsters.Place(active[i]->Position());
-        monsters.End();
-        shots.Begin();
-        for (std::size_t i = 0; i < game->Projectiles().InFlight(); ++i)
-            shots.Place({static_cast<float>(i % 12) - 6, 6 + static_cast<float>(i / 12) * 1.5f});
-        shots.End();
-        mounts.Begin();
-        barrels.Begin();
-        for (int slot = 0; slot < 6; ++slot) {
-            Vector2 at{slot % 2 == 0 ? -6.0f : 6.0f, 6.0f + static_cast<float>(slot / 2) * 4};
-            mounts.Place(at);
-            barrels.Place(at);
-        }
-        mounts.End();
-        barrels.End();
-        base.Begin();
-        base.Place({0, 3.5f});
-        base.End();
-        countdown->SetText("00:" + std::to_string(10 + engine.Time().FrameCount() % 50));
+        // The night of the largest wave: it comes down at once, and the
+        // frames are timed from half a second in, while nearly all of it is
+        // alive and the turrets fire.
+        dayTime->DebugStartNight();
+        for (int frame = 0; frame < 30; ++frame) harness.Step();
     }
 
     void Frame() {
-        game->Step(Halvex::Cragwight::Benchmarks::Frame);
-        Present();
-        renderer.Render(engine, image);
+        const auto begin = std::chrono::steady_clock::now();
+        harness.Step();
+        const auto stepped = std::chrono::steady_clock::now();
+        renderer.Render(harness.engine, image);
         benchmark::DoNotOptimize(image.Pixels().data());
+        stepping += stepped - begin;
+        drawing += std::chrono::steady_clock::now() - stepped;
     }
+
+    // Time spent in the frame loop (simulation and presenters) and in drawing.
+    std::chrono::duration<double> stepping{};
+    std::chrono::duration<double> drawing{};
+
+    int Monsters() const { return level->ActiveMonsters()->Count(); }
+    int Level() const { return level->Level()->Value(); }
+    int Workers() const { return spawner->TotalCharacterAmount()->Value(); }
+
+    TemporaryFolder folder;
+    StartUpHarness harness;
+    Platform::Engine::Render::SoftwareRenderer renderer;
+    Platform::Engine::Render::RgbaImage image;
+
+private:
+    void MarkAllAttackable() {
+        std::vector<Mine::RockPtr> rocks(mine->AttackableRocks().begin(), mine->AttackableRocks().end());
+        for (const Mine::RockPtr& rock : rocks)
+            if (!marker->IsMarked(rock)) marker->MarkRock(rock);
+    }
+    void KillAllMonsters() {
+        auto monsters = level->ActiveMonsters();
+        while (monsters->Count() > 0) (*monsters)[0]->HealthController()->Damage(1e9f);
+    }
+
+    std::shared_ptr<Levels::ILevelController> level;
+    std::shared_ptr<Mine::IMineController> mine;
+    std::shared_ptr<Mine::IRockMineMarkerController> marker;
+    std::shared_ptr<DayTime::DayTimeController> dayTime;
+    std::shared_ptr<Halvex::Inventory::IInventoryItemCollection> inventory;
+    std::shared_ptr<Characters::ICharacterSpawner> spawner;
 };
 
 void BM_LateGameNightDrawnFrame(benchmark::State& state) {
@@ -217,9 +146,13 @@ void BM_LateGameNightDrawnFrame(benchmark::State& state) {
     for (auto _ : state) scene.Frame();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
     state.counters["budget"] = elapsed.count() * 60.0 / static_cast<double>(state.iterations());
+    state.counters["step_ms"] = scene.stepping.count() * 1000 / static_cast<double>(state.iterations());
+    state.counters["draw_ms"] = scene.drawing.count() * 1000 / static_cast<double>(state.iterations());
     state.counters["sprites"] = static_cast<double>(scene.renderer.Stats().sprites);
     state.counters["labels"] = static_cast<double>(scene.renderer.Stats().labels);
-    state.counters["monsters"] = scene.game->AliveMonsters();
+    state.counters["monsters"] = scene.Monsters();
+    state.counters["level"] = scene.Level();
+    state.counters["workers"] = scene.Workers();
 }
 BENCHMARK(BM_LateGameNightDrawnFrame)->Iterations(120)->Repetitions(5)->Unit(benchmark::kMillisecond);
 

@@ -79,6 +79,11 @@ void DrawList::Build(Engine& engine) {
     canvases.clear();
     order = 0;
     camera = nullptr;
+    // World-space canvases without a camera of their own draw through the
+    // main one: found once per build rather than by a walk of the whole tree
+    // for each such canvas (a health bar or a mark button each).
+    Camera* main = Camera::Main(engine);
+    mainWorldToScreen = main != nullptr ? main->WorldToScreenMatrix() : Affine2D{};
     for (std::size_t i = 0; i < engine.RootCount(); ++i) Visit(engine.Root(i), State{});
     std::sort(sprites.begin(), sprites.end(), [](const WorldSprite& a, const WorldSprite& b) {
         int orderA = a.renderer->sortingOrder, orderB = b.renderer->sortingOrder;
@@ -124,7 +129,9 @@ void DrawList::Visit(const GameObject& object, State state) {
     if (state.canvas == nullptr) {
         if (Canvas* canvas = ownCanvas; canvas != nullptr && canvas->Enabled()) {
             state.canvas = canvas;
-            state.worldToScreen = canvas->WorldToScreenMatrix();
+            state.worldToScreen = canvas->renderMode == RenderMode::WorldSpace && !canvas->worldCamera
+                                      ? mainWorldToScreen
+                                      : canvas->WorldToScreenMatrix();
             state.canvasIndex = canvases.size();
             canvases.push_back({canvas, elements.size(), elements.size(), order});
         }

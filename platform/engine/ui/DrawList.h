@@ -64,6 +64,7 @@ public:
     void Build(Engine& engine);
 
     Camera* camera = nullptr;
+    Affine2D mainWorldToScreen;
     std::vector<WorldSprite> sprites;
     std::vector<UIElement> elements;
     std::vector<CanvasRange> canvases;
