@@ -39,11 +39,12 @@
 namespace {
 
 constexpr const char* Usage =
-    "usage: cragwight [--window | --headless] [--accept-terms] [--seconds S] [--frame-time T] [--seed N]\n"
-    "                 [--data-dir DIR] [--screenshot FILE]\n"
+    "usage: cragwight [--window | --headless] [--accept-terms] [--debug-menu] [--seconds S] [--frame-time T]\n"
+    "                 [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
     "  --window        play in a desktop window (the default where there is a display)\n"
     "  --headless      run without a window (the default where there is none)\n"
     "  --accept-terms  headless: accept the terms of service on the player's behalf\n"
+    "  --debug-menu    open the debug menu once the game has started (F1 in the window)\n"
     "  --seconds S     game seconds to play after start-up, 0 to 315360000 (default 0)\n"
     "  --frame-time T  seconds per frame, 0.0001 to 10 (default 1/60)\n"
     "  --seed N        random seed of the run, also of a new installation id\n"
@@ -70,6 +71,7 @@ struct Options {
     float frameTime = 1.0f / 60.0f;
     std::optional<std::int64_t> seed;
     bool acceptTerms = false;
+    bool debugMenu = false;
     std::optional<std::filesystem::path> dataDirectory;
     std::string screenshot;
 };
@@ -103,6 +105,8 @@ ParseResult ParseArguments(const std::vector<std::string_view>& arguments) {
             options.headless = false;
         } else if (argument == "--accept-terms") {
             options.acceptTerms = true;
+        } else if (argument == "--debug-menu") {
+            options.debugMenu = true;
         } else if (argument == "--screenshot") {
             if (!value(text) || text.empty()) return {std::nullopt, "--screenshot needs a file"};
             options.screenshot = std::string(text);
@@ -218,6 +222,7 @@ int Run(const Options& options) {
     Halvex::Cragwight::Bootstrapping::GameStartUp road(engine, content,
                                                        [](const std::string& line) { std::puts(line.c_str()); });
     road.Start();
+    if (options.debugMenu) road.OpenDebugMenuOnceStarted();
 
     int result = 0;
     if (headless) {

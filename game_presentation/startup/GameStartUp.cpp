@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/ids/SceneIds.h"
+#include "game_presentation/debug/DebugMenuOpener.h"
 #include "game_presentation/scenes/GameScenes.h"
 #include "game_presentation/sprites/GameSprites.h"
 #include "platform/engine/render/SpriteFolder.h"
@@ -43,6 +44,7 @@ GameStartUp::GameStartUp(Platform::Engine::Engine& engine, std::shared_ptr<GameC
 
 GameStartUp::~GameStartUp() {
     Stop();
+    if (debugMenuWait) debugMenuWait->Dispose();
     if (loaded) loaded->Dispose();
     if (unloaded) unloaded->Dispose();
 }
@@ -57,6 +59,19 @@ void GameStartUp::AcceptTerms() {
         throw Platform::Runtime::InvalidOperationException("The start-up is not waiting for the terms of service");
     }
     container->Get<AcceptTermsOfService::AcceptTermsOfServiceController>()->SetTermsOfServiceAccepted();
+}
+
+void GameStartUp::OpenDebugMenuOnceStarted() {
+    if (debugMenuWait) return;
+    debugMenuWait = engine.EveryUpdate().Subscribe([this](Platform::Runtime::Unit) {
+        if (!IsComplete()) return;
+        auto& scenes = Platform::Engine::SceneSystem::Of(engine);
+        if (scenes.GetSceneByName(Scenes::StartUpSceneNames::DebugMenu).IsLoaded()) {
+            debugMenuWait->Dispose();
+            return;
+        }
+        DebugControls::DebugMenuOpener::Open(engine, Scenes::StartUpSceneNames::DebugMenu);
+    });
 }
 
 void GameStartUp::Stop() {

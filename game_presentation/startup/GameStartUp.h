@@ -40,6 +40,10 @@ public:
     const std::shared_ptr<GameContent>& Content() const { return content; }
     const std::shared_ptr<ProjectBootstrapRunner>& Runner() const { return content->Runner(); }
 
+    // Opens the debug menu as soon as the start-up is complete and no scene
+    // is on its way (at once when it already is).
+    void OpenDebugMenuOnceStarted();
+
     // Ends the run: quits the application and resets the runner, whose
     // container disposes what the run made.
     void Stop();
@@ -50,6 +54,7 @@ private:
     Output output;
     Platform::Reactive::DisposablePtr loaded;
     Platform::Reactive::DisposablePtr unloaded;
+    Platform::Reactive::DisposablePtr debugMenuWait;
     std::vector<std::string> loadedScenes;
     bool initialPageLoaded = false;
     bool loadingSceneUnloaded = false;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "game/save_records/GameSaveData.h"
+#include "platform/engine/render/Png.h"
 #include "platform/serialization/PackedSerialization.h"
 
 extern char** environ;
@@ -347,6 +348,37 @@ TEST(GameRunTest, ADamagedSaveStillStarts) {
     }
     EXPECT_TRUE(putAside);
     EXPECT_TRUE(SaveWithoutTimeStamps(data.Path()).MetaSaveData);
+}
+
+// Two minutes of play pictured: the sky above the surface, the world below
+// it and the top bar over both, at the window's size.
+TEST(GameRunTest, AHeadlessScreenshotShowsTheGame) {
+    Folder data;
+    const auto picture = data.Path() / "game.png";
+    const Outcome outcome = RunProgram(
+        {"--headless", "--accept-terms", "--seconds", "120", "--seed", "1", "--screenshot", picture.string()}, {}, -1,
+        data.Path());
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const auto image = Platform::Engine::Render::Png::ReadFile(picture.string());
+    ASSERT_EQ(image.width, 540);
+    ASSERT_EQ(image.height, 960);
+    const auto rgb = [&](int x, int y) {
+        const std::size_t at = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+        return (image.rgba[at] << 16) | (image.rgba[at + 1] << 8) | image.rgba[at + 2];
+    };
+    EXPECT_EQ(rgb(70, 260), 0x7FB7D9) << "the sky above the surface";
+    EXPECT_NE(rgb(20, 600), 0x7FB7D9) << "the ground below it";
+    EXPECT_NE(rgb(10, 10), 0x7FB7D9) << "the top bar";
+}
+
+// The flag opens the debug menu once the game has started.
+TEST(GameRunTest, TheDebugMenuFlagOpensTheMenuOnceTheGameHasStarted) {
+    const Outcome outcome = RunProgram({"--headless", "--accept-terms", "--debug-menu", "--seconds", "1"});
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.err;
+    const auto started = outcome.out.find("Bootstrapped in ");
+    const auto opened = outcome.out.find("Loaded scene s_DebugMenu\n");
+    ASSERT_NE(opened, std::string::npos) << outcome.out;
+    EXPECT_LT(started, opened);
 }
 
 }  // namespace
