@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "game/day_time/DayTimeController.h"
+#include "inventory/collection/IInventoryItemCollection.h"
 #include "platform/engine/LogEntry.h"
 #include "platform/engine/scenes/SceneSystem.h"
 #include "platform/engine/ui/Camera.h"
@@ -17,6 +19,18 @@ namespace Halvex::Cragwight::Testing {
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector3;
+
+namespace {
+
+GameObject* FindBelow(GameObject& object, std::string_view name) {
+    if (object.Name() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* found = FindBelow(object.Child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 PlayHarness::PlayHarness() : harness(std::make_unique<Bootstrapping::Testing::StartUpHarness>(folder.Path())) {
     renderer.AttachTo(harness->engine);
@@ -81,6 +95,31 @@ void PlayHarness::TapObject(std::string_view scene, std::string_view name) {
     Tap(ScreenOfRect(*object));
 }
 
+void PlayHarness::TapObject(std::string_view scene, std::string_view parent, std::string_view name) {
+    GameObject* object = Find(scene, parent, name);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        throw std::runtime_error("nothing to tap: " + std::string(scene) + "/" + std::string(parent) + "/" +
+                                 std::string(name));
+    Tap(ScreenOfRect(*object));
+}
+
+void PlayHarness::TapListEntry(std::string_view popUp, int index) {
+    GameObject* list = Find(popUp, "List");
+    if (list == nullptr) throw std::runtime_error("no list in " + std::string(popUp));
+    int seen = 0;
+    for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+        GameObject& entry = list->Child(i);
+        if (!entry.ActiveInHierarchy()) continue;
+        if (seen++ == index) {
+            GameObject* frame = FindBelow(entry, "Frame");
+            if (frame == nullptr) throw std::runtime_error("an entry without a frame");
+            Tap(ScreenOfRect(*frame));
+            return;
+        }
+    }
+    throw std::runtime_error("no entry " + std::to_string(index) + " in " + std::string(popUp));
+}
+
 void PlayHarness::Drag(Vector2 from, float dy, int frames) {
     auto& input = Platform::Engine::Input::Of(Engine());
     input.QueuePointerDown(from);
@@ -95,18 +134,6 @@ void PlayHarness::Drag(Vector2 from, float dy, int frames) {
     Step();
 }
 
-namespace {
-
-GameObject* FindBelow(GameObject& object, std::string_view name) {
-    if (object.Name() == name) return &object;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (GameObject* found = FindBelow(object.Child(i), name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 GameObject* PlayHarness::Find(std::string_view scene, std::string_view name) {
     auto& scenes = Platform::Engine::SceneSystem::Of(Engine());
     const Platform::Engine::Scene found = scenes.GetSceneByName(scene);
@@ -115,6 +142,11 @@ GameObject* PlayHarness::Find(std::string_view scene, std::string_view name) {
         if (GameObject* object = FindBelow(*root, name)) return object;
     }
     return nullptr;
+}
+
+GameObject* PlayHarness::Find(std::string_view scene, std::string_view parent, std::string_view name) {
+    GameObject* above = Find(scene, parent);
+    return above == nullptr ? nullptr : FindBelow(*above, name);
 }
 
 bool PlayHarness::IsLoaded(std::string_view scene) {
@@ -127,6 +159,16 @@ std::string PlayHarness::TextOf(std::string_view scene, std::string_view name) {
     if (object == nullptr) throw std::runtime_error("no object " + std::string(name));
     auto* label = object->GetComponentInChildren<Platform::Engine::Label>(Platform::Engine::IncludeInactive::Yes);
     return label == nullptr ? std::string() : label->Text();
+}
+
+void PlayHarness::Give(const char* currency, int amount) {
+    Get<Halvex::Inventory::IInventoryItemCollection>()->Add<std::int32_t>(currency, amount, std::nullopt);
+}
+
+void PlayHarness::StartNight() {
+    auto dayTime = std::dynamic_pointer_cast<DayTime::DayTimeController>(Get<DayTime::IDayTimeController>());
+    if (!dayTime) throw std::runtime_error("the day is not the game's day-time controller");
+    dayTime->DebugStartNight();
 }
 
 const Platform::Engine::Render::RgbaImage& PlayHarness::Draw() {

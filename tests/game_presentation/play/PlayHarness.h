@@ -51,14 +51,34 @@ public:
     void TapWorld(Platform::Engine::Vector3 world) { Tap(ScreenOfWorld(world)); }
     // Taps the centre of the first active object of that name in the scene.
     void TapObject(std::string_view scene, std::string_view name);
+    // Taps the first active object `name` below the first object `parent`.
+    void TapObject(std::string_view scene, std::string_view parent, std::string_view name);
+    // Taps entry `index` of a build pop-up's list.
+    void TapListEntry(std::string_view popUp, int index);
     // Drags the camera by `dy` pixels over `frames` frames from `from`.
     void Drag(Platform::Engine::Vector2 from, float dy, int frames);
 
     // The first object of that name in a loaded scene (active or not), or null.
     Platform::Engine::GameObject* Find(std::string_view scene, std::string_view name);
+    // The first object `name` below the first object `parent` of the scene.
+    Platform::Engine::GameObject* Find(std::string_view scene, std::string_view parent, std::string_view name);
+    // The components of that type on active objects of every scene.
+    template <class T>
+    std::vector<T*> ActiveComponents() {
+        std::vector<T*> found;
+        for (Platform::Engine::GameObject* root : Engine().RootObjects()) {
+            for (T* component : root->GetComponentsInChildren<T>()) found.push_back(component);
+        }
+        return found;
+    }
     bool IsLoaded(std::string_view scene);
     // The text of a label below the named object of the scene.
     std::string TextOf(std::string_view scene, std::string_view name);
+
+    // Gives the player `amount` of a currency counted in whole numbers.
+    void Give(const char* currency, int amount);
+    // Starts the night at once, as the debug menu does.
+    void StartNight();
 
     const Platform::Engine::Render::RgbaImage& Draw();
     std::uint32_t PixelAt(Platform::Engine::Vector2 screen) const;

@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "game/buildings/IBuildingCollectionController.h"
 #include "game/ids/ItemIds.h"
 #include "game/levels/ILevelController.h"
 #include "game/mine/IMineController.h"
 #include "game/mine/IRockMineMarkerController.h"
+#include "game/turrets/ITurretCollectionController.h"
+#include "game_presentation/defence/TurretPresenter.h"
 #include "inventory/collection/IInventoryItemCollection.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/SpriteRenderer.h"
+#include "platform/engine/ui/Transform.h"
 #include "tests/game_presentation/play/PlayHarness.h"
 
 namespace Halvex::Cragwight::Testing {
@@ -81,6 +87,63 @@ TEST_F(Play, ATapMarksARockAMinerDigsItAndACollectorBringsItsGemHomeToTheCounter
     game.Step(2);
     for (const char* id : {Currencies::Gold, Currencies::Gems, Currencies::Fuel})
         EXPECT_EQ(NumberIn(game.TextOf("s_TopBar", std::string("Counter ") + id)), Amount(id)) << id;
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+}
+
+TEST_F(Play, ABuildingSlotsPopUpBuildsTheChosenBuildingAndATurretSlotsPopUpBuildsATurretOnItsWall) {
+    auto buildings = game.Get<Buildings::IBuildingCollectionController>();
+    auto turrets = game.Get<Turrets::ITurretCollectionController>();
+    game.Give(Currencies::Gold, 200);
+    game.Give(Currencies::Gems, 20);
+
+    // The third plot, left of the shaft: its pop-up, the first building.
+    const Platform::Engine::Vector2 plot = game.ScreenOfRect(*game.Find("s_Game", "Building Slot 2", "Picture"));
+    game.Draw();
+    const std::uint32_t emptyPlot = game.PixelAt(plot);
+    game.TapObject("s_Game", "Building Slot 2", "Build");
+    game.Step(2);
+    ASSERT_TRUE(game.IsLoaded("s_BuildingPopUp"));
+    EXPECT_EQ(buildings->SelectedBuildingIndex(), 2);
+    EXPECT_FALSE(game.Find("s_BuildingPopUp", "Build Button")->ActiveSelf()) << "nothing is chosen yet";
+    const auto& chosen = *buildings->AvailableBuildingConfigs()[0];
+    game.TapListEntry("s_BuildingPopUp", 0);
+    EXPECT_EQ(game.TextOf("s_BuildingPopUp", "Name"), "<b>" + chosen.DisplayName + "</b>");
+    const int gold = Amount(Currencies::Gold);
+    game.TapObject("s_BuildingPopUp", "Build Button");
+    game.Step(2);
+    EXPECT_FALSE(game.IsLoaded("s_BuildingPopUp")) << "a build closes the pop-up";
+    ASSERT_TRUE(buildings->GetBuilding(2)->Value());
+    EXPECT_EQ(buildings->GetBuilding(2)->Value()->Config()->Id, chosen.Id);
+    EXPECT_LT(Amount(Currencies::Gold), gold);
+    auto* picture = game.Find("s_Game", "Building Slot 2", "Picture")->GetComponent<Platform::Engine::Image>();
+    EXPECT_TRUE(picture->Enabled());
+    EXPECT_TRUE(picture->sprite);
+    game.Draw();
+    EXPECT_NE(game.PixelAt(plot), emptyPlot) << "the building is drawn over the empty plot";
+    EXPECT_FALSE(game.Find("s_Game", "Building Slot 2", "Build")->ActiveSelf());
+    EXPECT_TRUE(game.Find("s_Game", "Building Slot 2", "Open")->ActiveSelf());
+    EXPECT_FALSE(buildings->GetBuilding(1)->Value()) << "the neighbouring plot stays empty";
+
+    // The lowest turret slot, on the shaft's left wall.
+    game.TapObject("s_Game", "Turret Slot 0", "Build");
+    game.Step(2);
+    ASSERT_TRUE(game.IsLoaded("s_TurretPopUp"));
+    const auto& turret = *turrets->AvailableConfigs()[0];
+    game.TapListEntry("s_TurretPopUp", 0);
+    game.TapObject("s_TurretPopUp", "Build Button");
+    game.Step(2);
+    EXPECT_FALSE(game.IsLoaded("s_TurretPopUp"));
+    ASSERT_TRUE(turrets->Get(0)->Value());
+    EXPECT_EQ(turrets->Get(0)->Value()->Config()->Id, turret.Id);
+    EXPECT_FALSE(game.Find("s_Game", "Turret Slot 0", "Build")->ActiveSelf());
+    // Its presenter stands at the slot, drawn with the turret's barrel.
+    const auto shown = game.ActiveComponents<Turrets::Presentation::TurretPresenter>();
+    ASSERT_EQ(shown.size(), 1u);
+    const Platform::Engine::Vector2 slot = turrets->GetPosition(0);
+    const Vector3 at = shown[0]->GetComponent<Platform::Engine::Transform>()->Position();
+    EXPECT_NEAR(at.x, slot.x, 1e-3f);
+    EXPECT_NEAR(at.y, slot.y, 1e-3f);
+    EXPECT_TRUE(shown[0]->GetComponent<Platform::Engine::SpriteRenderer>()->sprite);
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
