@@ -71,14 +71,15 @@ Vector2 PlayHarness::ScreenOfWorld(Vector3 world) {
     return camera->WorldToScreenPoint(world).XY();
 }
 
-Vector2 PlayHarness::ScreenOfRect(const GameObject& object) {
+Vector2 PlayHarness::ScreenOfRect(const GameObject& object, Vector2 at) {
     Platform::Engine::Canvas::ForceUpdateCanvases(Engine());
     auto* rect = object.GetComponent<Platform::Engine::RectTransform>();
     auto* canvas = object.GetComponentInParent<Platform::Engine::Canvas>(Platform::Engine::IncludeInactive::Yes);
     if (rect == nullptr || canvas == nullptr) throw std::runtime_error("not on a canvas: " + object.Name());
     const auto corners = rect->GetWorldCorners();
-    const Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    return canvas->RootCanvas()->WorldToScreenMatrix().Apply(centre);
+    const Vector2 point{corners[0].x + (corners[2].x - corners[0].x) * at.x,
+                        corners[0].y + (corners[2].y - corners[0].y) * at.y};
+    return canvas->RootCanvas()->WorldToScreenMatrix().Apply(point);
 }
 
 void PlayHarness::Tap(Vector2 screen) {
@@ -149,6 +150,10 @@ GameObject* PlayHarness::Find(std::string_view scene, std::string_view parent, s
     return above == nullptr ? nullptr : FindBelow(*above, name);
 }
 
+GameObject* PlayHarness::Find(GameObject& object, std::string_view name) {
+    return FindBelow(object, name);
+}
+
 bool PlayHarness::IsLoaded(std::string_view scene) {
     const Platform::Engine::Scene found = Platform::Engine::SceneSystem::Of(Engine()).GetSceneByName(scene);
     return found.IsValid() && found.IsLoaded();
@@ -189,6 +194,12 @@ std::vector<std::string> PlayHarness::Errors() const {
             errors.push_back(entry.Message);
     }
     return errors;
+}
+
+std::uint32_t Rgba32(Platform::Engine::Color color) {
+    using Platform::Engine::Color;
+    return std::uint32_t{Color::ToByte(color.r)} << 24 | std::uint32_t{Color::ToByte(color.g)} << 16 |
+           std::uint32_t{Color::ToByte(color.b)} << 8 | Color::ToByte(color.a);
 }
 
 bool Near(std::uint32_t pixel, std::uint32_t rgba, int tolerance) {

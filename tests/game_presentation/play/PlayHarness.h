@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/render/RgbaImage.h"
 #include "platform/engine/render/SoftwareRenderer.h"
+#include "platform/engine/ui/Color.h"
 #include "platform/engine/ui/Vector2.h"
 #include "platform/engine/ui/Vector3.h"
 #include "tests/game_presentation/startup/StartUpHarness.h"
@@ -44,8 +45,11 @@ public:
 
     // The screen point of a world point, through the game's camera.
     Platform::Engine::Vector2 ScreenOfWorld(Platform::Engine::Vector3 world);
-    // The centre on screen of an object's layout rect (screen or world canvas).
-    Platform::Engine::Vector2 ScreenOfRect(const Platform::Engine::GameObject& object);
+    // A point on screen of an object's layout rect (screen or world canvas),
+    // given as a fraction of the rect from its bottom left corner: the
+    // centre by default.
+    Platform::Engine::Vector2 ScreenOfRect(const Platform::Engine::GameObject& object,
+                                           Platform::Engine::Vector2 at = {0.5f, 0.5f});
     // A press and a release at a screen point, then two frames.
     void Tap(Platform::Engine::Vector2 screen);
     void TapWorld(Platform::Engine::Vector3 world) { Tap(ScreenOfWorld(world)); }
@@ -62,6 +66,8 @@ public:
     Platform::Engine::GameObject* Find(std::string_view scene, std::string_view name);
     // The first object `name` below the first object `parent` of the scene.
     Platform::Engine::GameObject* Find(std::string_view scene, std::string_view parent, std::string_view name);
+    // The first object of that name at or below `object`, or null.
+    static Platform::Engine::GameObject* Find(Platform::Engine::GameObject& object, std::string_view name);
     // The components of that type on active objects of every scene.
     template <class T>
     std::vector<T*> ActiveComponents() {
@@ -92,6 +98,8 @@ private:
     Platform::Engine::Render::RgbaImage picture;
 };
 
+// A colour as 0xRRGGBBAA.
+std::uint32_t Rgba32(Platform::Engine::Color color);
 // Whether a pixel is about the colour (each channel within `tolerance`).
 bool Near(std::uint32_t pixel, std::uint32_t rgba, int tolerance = 8);
 

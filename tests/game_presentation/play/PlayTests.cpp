@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,13 @@
 #include "game/mine/IMineController.h"
 #include "game/mine/IRockMineMarkerController.h"
 #include "game/turrets/ITurretCollectionController.h"
+#include "game_presentation/defence/AttackProjectilePresenter.h"
+#include "game_presentation/defence/EnemyPresenter.h"
 #include "game_presentation/defence/TurretPresenter.h"
+#include "game_presentation/scenes/GameSceneStyle.h"
 #include "inventory/collection/IInventoryItemCollection.h"
 #include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Label.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/engine/ui/Transform.h"
 #include "tests/game_presentation/play/PlayHarness.h"
@@ -144,6 +149,66 @@ TEST_F(Play, ABuildingSlotsPopUpBuildsTheChosenBuildingAndATurretSlotsPopUpBuild
     EXPECT_NEAR(at.x, slot.x, 1e-3f);
     EXPECT_NEAR(at.y, slot.y, 1e-3f);
     EXPECT_TRUE(shown[0]->GetComponent<Platform::Engine::SpriteRenderer>()->sprite);
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+}
+
+TEST_F(Play, AtNightTheCountdownFlashesMonstersFallAndTheBasesShotsWoundThemUnderTheirHealthBars) {
+    auto levels = game.Get<Levels::ILevelController>();
+    auto* countdown = game.Find("s_GameHUD", "Countdown", "Time")->GetComponent<Platform::Engine::Label>();
+    EXPECT_TRUE(Near(Rgba32(countdown->color), Rgba32(Scenes::GameSceneStyle::CountdownDay), 1));
+
+    game.StartNight();
+    game.Step();
+    EXPECT_EQ(countdown->Text(), "<b>0s</b>") << "the night shows a zero";
+    // The zero swings between the night colours, never back to the day's.
+    std::set<std::uint32_t> colours;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        const Platform::Engine::Color colour = countdown->color;
+        EXPECT_GE(colour.r, Scenes::GameSceneStyle::CountdownNightLow.r - 1e-4f);
+        EXPECT_LE(colour.g, Scenes::GameSceneStyle::CountdownNightHigh.g + 1e-4f);
+        colours.insert(Rgba32(colour));
+    }
+    EXPECT_GT(colours.size(), 10u) << "the countdown flashes";
+
+    // The wave is out, and it falls towards the base.
+    const auto monsters = levels->ActiveMonsters();
+    ASSERT_GT(monsters->Count(), 0);
+    const Enemies::EnemyPtr first = (*monsters)[0];
+    const float startY = first->Position().y;
+    game.Step(30);
+    EXPECT_LT(first->Position().y, startY);
+
+    // The base cannon's shots fly through the physics until one wounds a
+    // monster, which then shows its bar.
+    std::size_t shotsSeen = 0;
+    Enemies::EnemyPtr wounded;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            shotsSeen = std::max(shotsSeen, game.ActiveComponents<Attacks::AttackProjectilePresenter>().size());
+            for (int i = 0; i < monsters->Count(); ++i) {
+                const Health::HealthControllerPtr& health = (*monsters)[i]->HealthController();
+                if (!health->IsDead() && health->CurrentHealth() < health->MaxHealth()->Value())
+                    wounded = (*monsters)[i];
+            }
+            return wounded != nullptr;
+        },
+        30));
+    EXPECT_GT(shotsSeen, 0u);
+    Attacks::Presentation::EnemyPresenter* presenter = nullptr;
+    for (auto* candidate : game.ActiveComponents<Attacks::Presentation::EnemyPresenter>())
+        if (candidate->Target() == wounded) presenter = candidate;
+    ASSERT_NE(presenter, nullptr);
+    game.Draw();
+    const float left = wounded->HealthController()->HealthPercentage()->Value();
+    Platform::Engine::GameObject* bar = game.Find(presenter->GetGameObject(), "Bar");
+    Platform::Engine::GameObject* fill = game.Find(presenter->GetGameObject(), "Fill");
+    ASSERT_TRUE(bar && bar->ActiveInHierarchy()) << "a wounded monster shows its bar";
+    const std::uint32_t fillColour = Rgba32(fill->GetComponent<Platform::Engine::Image>()->color);
+    EXPECT_TRUE(Near(game.PixelAt(game.ScreenOfRect(*bar, {left / 2, 0.5f})), fillColour))
+        << std::hex << game.PixelAt(game.ScreenOfRect(*bar, {left / 2, 0.5f}));
+    EXPECT_FALSE(Near(game.PixelAt(game.ScreenOfRect(*bar, {(1 + left) / 2, 0.5f})), fillColour, 40))
+        << "past the health left the bar shows its back";
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
