@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "game/buildings/IBuildingCollectionController.h"
+#include "game/day_time/IDayTimeController.h"
+#include "game/defence/health/IHealthController.h"
+#include "game/ids/InjectionIds.h"
 #include "game/ids/ItemIds.h"
 #include "game/levels/ILevelController.h"
 #include "game/mine/IMineController.h"
@@ -209,6 +212,40 @@ TEST_F(Play, AtNightTheCountdownFlashesMonstersFallAndTheBasesShotsWoundThemUnde
         << std::hex << game.PixelAt(game.ScreenOfRect(*bar, {left / 2, 0.5f}));
     EXPECT_FALSE(Near(game.PixelAt(game.ScreenOfRect(*bar, {(1 + left) / 2, 0.5f})), fillColour, 40))
         << "past the health left the bar shows its back";
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+}
+
+TEST_F(Play, WhenTheBaseFallsTheGameOverPopUpOpensAndRetryStartsTheLevelAfresh) {
+    auto levels = game.Get<Levels::ILevelController>();
+    auto dayTime = game.Get<DayTime::IDayTimeController>();
+    auto base = game.Get<Health::IHealthController>(InjectionIds::PlayerBaseHealth);
+    const int startingGold = Amount(Currencies::Gold);
+    game.Give(Currencies::Gold, 50);
+    game.StartNight();
+    game.Step(30);
+    ASSERT_GT(levels->ActiveMonsters()->Count(), 0);
+
+    base->Damage(base->MaxHealth()->Value());
+    game.Step(2);
+    ASSERT_TRUE(game.IsLoaded("s_GameOverPopUp"));
+    EXPECT_TRUE(levels->HasLost()->Value());
+    EXPECT_EQ(game.TextOf("s_GameOverPopUp", "Level"), "<b>Level 1</b>");
+
+    game.TapObject("s_GameOverPopUp", "Retry Button");
+    game.Step(2);
+    EXPECT_FALSE(game.IsLoaded("s_GameOverPopUp"));
+    EXPECT_FALSE(levels->HasLost()->Value());
+    EXPECT_EQ(levels->Level()->Value(), 1);
+    EXPECT_TRUE(dayTime->IsDay()->Value());
+    EXPECT_EQ(levels->Day()->Value(), 1);
+    EXPECT_FLOAT_EQ(base->CurrentHealth(), base->MaxHealth()->Value());
+    EXPECT_EQ(levels->ActiveMonsters()->Count(), 0) << "the night's monsters are gone";
+    EXPECT_EQ(Amount(Currencies::Gold), startingGold) << "the level's currencies start again";
+    // The new day counts down again, in the day colour.
+    game.StepSeconds(1.5f);
+    auto* countdown = game.Find("s_GameHUD", "Countdown", "Time")->GetComponent<Platform::Engine::Label>();
+    EXPECT_TRUE(Near(Rgba32(countdown->color), Rgba32(Scenes::GameSceneStyle::CountdownDay), 1));
+    EXPECT_EQ(countdown->Text(), "<b>58s</b>");
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
