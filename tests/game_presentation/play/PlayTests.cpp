@@ -14,6 +14,7 @@
 #include "game/mine/IMineController.h"
 #include "game/mine/IRockMineMarkerController.h"
 #include "game/turrets/ITurretCollectionController.h"
+#include "game_presentation/buildings/BuildingLevelTransitionPresenter.h"
 #include "game_presentation/defence/AttackProjectilePresenter.h"
 #include "game_presentation/defence/EnemyPresenter.h"
 #include "game_presentation/defence/TurretPresenter.h"
@@ -246,6 +247,65 @@ TEST_F(Play, WhenTheBaseFallsTheGameOverPopUpOpensAndRetryStartsTheLevelAfresh) 
     auto* countdown = game.Find("s_GameHUD", "Countdown", "Time")->GetComponent<Platform::Engine::Label>();
     EXPECT_TRUE(Near(Rgba32(countdown->color), Rgba32(Scenes::GameSceneStyle::CountdownDay), 1));
     EXPECT_EQ(countdown->Text(), "<b>58s</b>");
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+}
+
+TEST_F(Play, TheFuelOfTheLevelShowsTheLevelUpButtonWhichDrillsTheBuildingsDownIntoTheNextLevel) {
+    auto levels = game.Get<Levels::ILevelController>();
+    auto mine = game.Get<Mine::IMineController>();
+    Platform::Engine::GameObject* button = game.Find("s_GameHUD", "Level Up Button");
+    EXPECT_FALSE(button->ActiveInHierarchy());
+    EXPECT_EQ(game.TextOf("s_GameHUD", "Level"), "<b>Level 1</b>");
+    ASSERT_FALSE(mine->RockAt({-4, -2})) << "the first mine is 7 cells wide";
+
+    game.Give(Currencies::Fuel, 6);
+    game.Step();
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    game.TapObject("s_GameHUD", "Level Up Button");
+    EXPECT_EQ(levels->Level()->Value(), 2);
+    EXPECT_EQ(game.TextOf("s_GameHUD", "Level"), "<b>Level 2</b>");
+    EXPECT_EQ(Amount(Currencies::Fuel), 0);
+    EXPECT_FALSE(button->ActiveInHierarchy()) << "the fuel is spent";
+
+    // The drill runs from the presenter queue: the drill bits show and the
+    // plots sink.
+    auto* drill =
+        game.Find("s_Game", "Surface")->GetComponent<Buildings::Presentation::BuildingLevelTransitionPresenter>();
+    auto* plots = game.Find("s_Game", "Surface", "Buildings")->GetComponent<Platform::Engine::Transform>();
+    auto* bit = game.Find("s_Game", "Drill 0", "Bit")->GetComponent<Platform::Engine::SpriteRenderer>();
+    game.StepSeconds(1);
+    EXPECT_TRUE(drill->IsAnimating());
+    EXPECT_TRUE(bit->Enabled());
+    EXPECT_LT(plots->Position().y, Buildings::Presentation::BuildingLevelTransitionPresenter::buildingStartPos.y - 1);
+
+    // Past three quarters of it the level transition covers the screen: the
+    // sky goes black.
+    const Platform::Engine::Vector2 sky = game.ScreenOfWorld({-6.5f, 3.5f, 0});
+    game.Draw();
+    ASSERT_TRUE(Near(game.PixelAt(sky), Rgba32(Scenes::GameSceneStyle::Sky)));
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            game.Draw();
+            return Near(game.PixelAt(sky), 0x000000FF, 2);
+        },
+        6));
+    EXPECT_FALSE(mine->RockAt({-4, -2})) << "the new mine waits for the drill";
+
+    // Then the drill ends, the new, wider mine is made behind the cover and
+    // the cover lifts.
+    ASSERT_TRUE(game.StepUntil([&] { return !drill->IsAnimating(); }, 6));
+    game.Step();
+    EXPECT_FALSE(bit->Enabled());
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            game.Draw();
+            return Near(game.PixelAt(sky), Rgba32(Scenes::GameSceneStyle::Sky));
+        },
+        4))
+        << "the screen uncovers";
+    EXPECT_TRUE(mine->RockAt({-4, -2})) << "the second mine is 9 cells wide";
+    EXPECT_NEAR(plots->Position().y, Buildings::Presentation::BuildingLevelTransitionPresenter::buildingStartPos.y,
+                1e-4f);
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
