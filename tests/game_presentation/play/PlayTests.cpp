@@ -309,5 +309,42 @@ TEST_F(Play, TheFuelOfTheLevelShowsTheLevelUpButtonWhichDrillsTheBuildingsDownIn
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
+TEST_F(Play, FogCoversTheRocksNotYetSeenAndATappedRockShowsItsMark) {
+    // The art's fog tile and the gold disc of the dig mark.
+    constexpr std::uint32_t Fog = 0x0C0A10FF;
+    constexpr std::uint32_t MarkGold = 0xFFC62EFF;
+    auto mine = game.Get<Mine::IMineController>();
+    // How many points of a 9 x 9 grid over the cell are about the colour.
+    auto pointsOf = [&](Mine::Cell cell, std::uint32_t colour) {
+        int count = 0;
+        for (int row = 0; row < 9; ++row)
+            for (int column = 0; column < 9; ++column)
+                count +=
+                    Near(game.PixelAt(game.ScreenOfWorld({cell.x + (column - 4) / 9.0f, cell.y + (row - 4) / 9.0f, 0})),
+                         colour)
+                        ? 1
+                        : 0;
+        return count;
+    };
+
+    game.Draw();
+    // Deep in the mine, far from the shaft: unseen and dark.
+    for (Mine::Cell far : {Mine::Cell{-3, -10}, Mine::Cell{2, -7}}) {
+        ASSERT_TRUE(mine->RockAt(far));
+        EXPECT_FALSE(mine->VisibleNodes().Contains(far));
+        EXPECT_TRUE(Near(game.PixelAt(game.ScreenOfWorld(At(far))), Fog)) << far.x << ", " << far.y;
+    }
+    // The rock below the shaft is seen: its own picture, no fog and no mark.
+    const Mine::Cell below{0, -2};
+    ASSERT_TRUE(mine->VisibleNodes().Contains(below));
+    EXPECT_EQ(pointsOf(below, Fog), 0);
+    EXPECT_EQ(pointsOf(below, MarkGold), 0);
+
+    game.TapWorld(At(below));
+    game.Draw();
+    EXPECT_GE(pointsOf(below, MarkGold), 4) << "the mark shows over the rock";
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+}
+
 }  // namespace
 }  // namespace Halvex::Cragwight::Testing
