@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/buildings/IBuildingCollectionController.h"
@@ -20,8 +21,10 @@
 #include "game_presentation/defence/TurretPresenter.h"
 #include "game_presentation/scenes/GameSceneStyle.h"
 #include "inventory/collection/IInventoryItemCollection.h"
+#include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/engine/ui/Transform.h"
 #include "tests/game_presentation/play/PlayHarness.h"
@@ -343,6 +346,37 @@ TEST_F(Play, FogCoversTheRocksNotYetSeenAndATappedRockShowsItsMark) {
     game.TapWorld(At(below));
     game.Draw();
     EXPECT_GE(pointsOf(below, MarkGold), 4) << "the mark shows over the rock";
+    EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
+}
+
+// The rig of the game scene itself: the controllers' own tests build theirs.
+TEST_F(Play, TheWorldCameraKeepsItsWidthOnEveryScreenShapeAndScrollsOnlyWithinTheRangeOfTheTimeOfDay) {
+    auto* camera = Platform::Engine::Camera::Main(game.Engine());
+    auto width = [&] { return camera->UnitsPerPixel() * static_cast<float>(camera->PixelWidth()); };
+    const float authored = width();
+    EXPECT_NEAR(authored, 2 * Scenes::GameSceneStyle::CameraOrthographicSize * 540 / 960, 1e-3f);
+    for (auto [w, h] : {std::pair{720, 960}, std::pair{1000, 1000}, std::pair{400, 1200}, std::pair{540, 960}}) {
+        Platform::Engine::Screen::Of(game.Engine()).SetSize(w, h);
+        game.Step();
+        EXPECT_NEAR(width(), authored, 1e-3f) << w << " x " << h;
+    }
+
+    // Far drags each way end at the bounds of the day's range...
+    const Platform::Engine::Vector2 from{270, 480};
+    auto dragAndSettle = [&](float dy) {
+        game.Drag(from, dy, 20);
+        game.StepSeconds(1.5f);
+        return camera->Position().y;
+    };
+    const Platform::Engine::Vector2 day = Scenes::GameSceneStyle::CameraDayRange;
+    EXPECT_NEAR(dragAndSettle(-3000), day.y, 1e-2f);
+    EXPECT_NEAR(dragAndSettle(3000), day.x, 1e-2f);
+    // ...and at night of the night's, whose top is the sky over the base.
+    game.StartNight();
+    game.StepSeconds(1);
+    const Platform::Engine::Vector2 night = Scenes::GameSceneStyle::CameraNightRange;
+    EXPECT_GE(camera->Position().y, night.x - 0.05f) << "nightfall lifts the view to the sky";
+    EXPECT_NEAR(dragAndSettle(-3000), night.y, 1e-2f);
     EXPECT_TRUE(game.Errors().empty()) << game.Errors().front();
 }
 
