@@ -108,7 +108,7 @@ TEST_F(Play, ABuildingSlotsPopUpBuildsTheChosenBuildingAndATurretSlotsPopUpBuild
     game.Give(Currencies::Gold, 200);
     game.Give(Currencies::Gems, 20);
 
-    // The third plot, left of the shaft: its pop-up, the first building.
+    // The third plot, left of the shaft: its pop-up, the second building.
     const Platform::Engine::Vector2 plot = game.ScreenOfRect(*game.Find("s_Game", "Building Slot 2", "Picture"));
     game.Draw();
     const std::uint32_t emptyPlot = game.PixelAt(plot);
@@ -117,8 +117,8 @@ TEST_F(Play, ABuildingSlotsPopUpBuildsTheChosenBuildingAndATurretSlotsPopUpBuild
     ASSERT_TRUE(game.IsLoaded("s_BuildingPopUp"));
     EXPECT_EQ(buildings->SelectedBuildingIndex(), 2);
     EXPECT_FALSE(game.Find("s_BuildingPopUp", "Build Button")->ActiveSelf()) << "nothing is chosen yet";
-    const auto& chosen = *buildings->AvailableBuildingConfigs()[0];
-    game.TapListEntry("s_BuildingPopUp", 0);
+    const auto& chosen = *buildings->AvailableBuildingConfigs()[1];
+    game.TapListEntry("s_BuildingPopUp", 1);
     EXPECT_EQ(game.TextOf("s_BuildingPopUp", "Name"), "<b>" + chosen.DisplayName + "</b>");
     const int gold = Amount(Currencies::Gold);
     game.TapObject("s_BuildingPopUp", "Build Button");
@@ -140,8 +140,8 @@ TEST_F(Play, ABuildingSlotsPopUpBuildsTheChosenBuildingAndATurretSlotsPopUpBuild
     game.TapObject("s_Game", "Turret Slot 0", "Build");
     game.Step(2);
     ASSERT_TRUE(game.IsLoaded("s_TurretPopUp"));
-    const auto& turret = *turrets->AvailableConfigs()[0];
-    game.TapListEntry("s_TurretPopUp", 0);
+    const auto& turret = *turrets->AvailableConfigs()[1];
+    game.TapListEntry("s_TurretPopUp", 1);
     game.TapObject("s_TurretPopUp", "Build Button");
     game.Step(2);
     EXPECT_FALSE(game.IsLoaded("s_TurretPopUp"));
