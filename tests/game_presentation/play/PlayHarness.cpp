@@ -181,6 +181,19 @@ const Platform::Engine::Render::RgbaImage& PlayHarness::Draw() {
     return picture;
 }
 
+bool PlayHarness::StepUntilPixel(Vector2 screen, std::uint32_t rgba, int tolerance, float seconds) {
+    // A tenth of a second of the fake clock between pictures.
+    constexpr int FramesPerPicture = 6;
+    const int pictures =
+        static_cast<int>(seconds / (FramesPerPicture * Bootstrapping::Testing::StartUpHarness::FrameTime));
+    for (int i = 0; i < pictures; ++i) {
+        Step(FramesPerPicture);
+        Draw();
+        if (Near(PixelAt(screen), rgba, tolerance)) return true;
+    }
+    return false;
+}
+
 std::uint32_t PlayHarness::PixelAt(Vector2 screen) const {
     const int x = static_cast<int>(screen.x);
     const int row = picture.Height() - 1 - static_cast<int>(screen.y);

@@ -87,6 +87,9 @@ public:
     void StartNight();
 
     const Platform::Engine::Render::RgbaImage& Draw();
+    // Steps and draws, a few frames at a time, until the pixel at `screen`
+    // is about the colour (see Near); false after `seconds`.
+    bool StepUntilPixel(Platform::Engine::Vector2 screen, std::uint32_t rgba, int tolerance, float seconds);
     std::uint32_t PixelAt(Platform::Engine::Vector2 screen) const;
     // Errors and unhandled exceptions logged so far.
     std::vector<std::string> Errors() const;

@@ -20,6 +20,7 @@
 #include "game_presentation/defence/EnemyPresenter.h"
 #include "game_presentation/defence/TurretPresenter.h"
 #include "game_presentation/scenes/GameSceneStyle.h"
+#include "game_presentation/scenes/GameScenes.h"
 #include "inventory/collection/IInventoryItemCollection.h"
 #include "platform/engine/ui/Camera.h"
 #include "platform/engine/ui/Image.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/ui/Screen.h"
 #include "platform/engine/ui/SpriteRenderer.h"
 #include "platform/engine/ui/Transform.h"
+#include "scenes_ui/scene_management/IScreenTransition.h"
 #include "tests/game_presentation/play/PlayHarness.h"
 
 namespace Halvex::Cragwight::Testing {
@@ -286,12 +288,7 @@ TEST_F(Play, TheFuelOfTheLevelShowsTheLevelUpButtonWhichDrillsTheBuildingsDownIn
     const Platform::Engine::Vector2 sky = game.ScreenOfWorld({-6.5f, 3.5f, 0});
     game.Draw();
     ASSERT_TRUE(Near(game.PixelAt(sky), Rgba32(Scenes::GameSceneStyle::Sky)));
-    ASSERT_TRUE(game.StepUntil(
-        [&] {
-            game.Draw();
-            return Near(game.PixelAt(sky), 0x000000FF, 2);
-        },
-        6));
+    ASSERT_TRUE(game.StepUntilPixel(sky, 0x000000FF, 2, 6));
     EXPECT_FALSE(mine->RockAt({-4, -2})) << "the new mine waits for the drill";
 
     // Then the drill ends, the new, wider mine is made behind the cover and
@@ -299,13 +296,9 @@ TEST_F(Play, TheFuelOfTheLevelShowsTheLevelUpButtonWhichDrillsTheBuildingsDownIn
     ASSERT_TRUE(game.StepUntil([&] { return !drill->IsAnimating(); }, 6));
     game.Step();
     EXPECT_FALSE(bit->Enabled());
-    ASSERT_TRUE(game.StepUntil(
-        [&] {
-            game.Draw();
-            return Near(game.PixelAt(sky), Rgba32(Scenes::GameSceneStyle::Sky));
-        },
-        4))
-        << "the screen uncovers";
+    ASSERT_TRUE(game.StepUntilPixel(sky, Rgba32(Scenes::GameSceneStyle::Sky), 8, 4)) << "the screen uncovers";
+    auto transition = game.Get<SceneManagement::IScreenTransition>(Scenes::GameSlotIds::LevelTransition);
+    EXPECT_TRUE(game.StepUntil([&] { return !transition->IsTransitioning()->Value(); }, 1));
     EXPECT_TRUE(mine->RockAt({-4, -2})) << "the second mine is 9 cells wide";
     EXPECT_NEAR(plots->Position().y, Buildings::Presentation::BuildingLevelTransitionPresenter::buildingStartPos.y,
                 1e-4f);
