@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "game/day_time/DayTimeController.h"
+#include "inventory/collection/IInventoryItemCollection.h"
 #include "platform/engine/LogEntry.h"
 #include "platform/engine/scenes/SceneSystem.h"
 #include "platform/engine/ui/Camera.h"
@@ -17,6 +19,18 @@ namespace Halvex::Cragwight::Testing {
 using Platform::Engine::GameObject;
 using Platform::Engine::Vector2;
 using Platform::Engine::Vector3;
+
+namespace {
+
+GameObject* FindBelow(GameObject& object, std::string_view name) {
+    if (object.Name() == name) return &object;
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        if (GameObject* found = FindBelow(object.Child(i), name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 PlayHarness::PlayHarness() : harness(std::make_unique<Bootstrapping::Testing::StartUpHarness>(folder.Path())) {
     renderer.AttachTo(harness->engine);
@@ -57,14 +71,15 @@ Vector2 PlayHarness::ScreenOfWorld(Vector3 world) {
     return camera->WorldToScreenPoint(world).XY();
 }
 
-Vector2 PlayHarness::ScreenOfRect(const GameObject& object) {
+Vector2 PlayHarness::ScreenOfRect(const GameObject& object, Vector2 at) {
     Platform::Engine::Canvas::ForceUpdateCanvases(Engine());
     auto* rect = object.GetComponent<Platform::Engine::RectTransform>();
     auto* canvas = object.GetComponentInParent<Platform::Engine::Canvas>(Platform::Engine::IncludeInactive::Yes);
     if (rect == nullptr || canvas == nullptr) throw std::runtime_error("not on a canvas: " + object.Name());
     const auto corners = rect->GetWorldCorners();
-    const Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    return canvas->RootCanvas()->WorldToScreenMatrix().Apply(centre);
+    const Vector2 point{corners[0].x + (corners[2].x - corners[0].x) * at.x,
+                        corners[0].y + (corners[2].y - corners[0].y) * at.y};
+    return canvas->RootCanvas()->WorldToScreenMatrix().Apply(point);
 }
 
 void PlayHarness::Tap(Vector2 screen) {
@@ -81,6 +96,31 @@ void PlayHarness::TapObject(std::string_view scene, std::string_view name) {
     Tap(ScreenOfRect(*object));
 }
 
+void PlayHarness::TapObject(std::string_view scene, std::string_view parent, std::string_view name) {
+    GameObject* object = Find(scene, parent, name);
+    if (object == nullptr || !object->ActiveInHierarchy())
+        throw std::runtime_error("nothing to tap: " + std::string(scene) + "/" + std::string(parent) + "/" +
+                                 std::string(name));
+    Tap(ScreenOfRect(*object));
+}
+
+void PlayHarness::TapListEntry(std::string_view popUp, int index) {
+    GameObject* list = Find(popUp, "List");
+    if (list == nullptr) throw std::runtime_error("no list in " + std::string(popUp));
+    int seen = 0;
+    for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+        GameObject& entry = list->Child(i);
+        if (!entry.ActiveInHierarchy()) continue;
+        if (seen++ == index) {
+            GameObject* frame = FindBelow(entry, "Frame");
+            if (frame == nullptr) throw std::runtime_error("an entry without a frame");
+            Tap(ScreenOfRect(*frame));
+            return;
+        }
+    }
+    throw std::runtime_error("no entry " + std::to_string(index) + " in " + std::string(popUp));
+}
+
 void PlayHarness::Drag(Vector2 from, float dy, int frames) {
     auto& input = Platform::Engine::Input::Of(Engine());
     input.QueuePointerDown(from);
@@ -95,18 +135,6 @@ void PlayHarness::Drag(Vector2 from, float dy, int frames) {
     Step();
 }
 
-namespace {
-
-GameObject* FindBelow(GameObject& object, std::string_view name) {
-    if (object.Name() == name) return &object;
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (GameObject* found = FindBelow(object.Child(i), name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 GameObject* PlayHarness::Find(std::string_view scene, std::string_view name) {
     auto& scenes = Platform::Engine::SceneSystem::Of(Engine());
     const Platform::Engine::Scene found = scenes.GetSceneByName(scene);
@@ -115,6 +143,15 @@ GameObject* PlayHarness::Find(std::string_view scene, std::string_view name) {
         if (GameObject* object = FindBelow(*root, name)) return object;
     }
     return nullptr;
+}
+
+GameObject* PlayHarness::Find(std::string_view scene, std::string_view parent, std::string_view name) {
+    GameObject* above = Find(scene, parent);
+    return above == nullptr ? nullptr : FindBelow(*above, name);
+}
+
+GameObject* PlayHarness::Find(GameObject& object, std::string_view name) {
+    return FindBelow(object, name);
 }
 
 bool PlayHarness::IsLoaded(std::string_view scene) {
@@ -129,9 +166,32 @@ std::string PlayHarness::TextOf(std::string_view scene, std::string_view name) {
     return label == nullptr ? std::string() : label->Text();
 }
 
+void PlayHarness::Give(const char* currency, int amount) {
+    Get<Halvex::Inventory::IInventoryItemCollection>()->Add<std::int32_t>(currency, amount, std::nullopt);
+}
+
+void PlayHarness::StartNight() {
+    auto dayTime = std::dynamic_pointer_cast<DayTime::DayTimeController>(Get<DayTime::IDayTimeController>());
+    if (!dayTime) throw std::runtime_error("the day is not the game's day-time controller");
+    dayTime->DebugStartNight();
+}
+
 const Platform::Engine::Render::RgbaImage& PlayHarness::Draw() {
     renderer.Render(Engine(), picture);
     return picture;
+}
+
+bool PlayHarness::StepUntilPixel(Vector2 screen, std::uint32_t rgba, int tolerance, float seconds) {
+    // A tenth of a second of the fake clock between pictures.
+    constexpr int FramesPerPicture = 6;
+    const int pictures =
+        static_cast<int>(seconds / (FramesPerPicture * Bootstrapping::Testing::StartUpHarness::FrameTime));
+    for (int i = 0; i < pictures; ++i) {
+        Step(FramesPerPicture);
+        Draw();
+        if (Near(PixelAt(screen), rgba, tolerance)) return true;
+    }
+    return false;
 }
 
 std::uint32_t PlayHarness::PixelAt(Vector2 screen) const {
@@ -147,6 +207,12 @@ std::vector<std::string> PlayHarness::Errors() const {
             errors.push_back(entry.Message);
     }
     return errors;
+}
+
+std::uint32_t Rgba32(Platform::Engine::Color color) {
+    using Platform::Engine::Color;
+    return std::uint32_t{Color::ToByte(color.r)} << 24 | std::uint32_t{Color::ToByte(color.g)} << 16 |
+           std::uint32_t{Color::ToByte(color.b)} << 8 | Color::ToByte(color.a);
 }
 
 bool Near(std::uint32_t pixel, std::uint32_t rgba, int tolerance) {
