@@ -13,7 +13,8 @@ namespace Halvex::Cragwight::Presentation {
 
 // The look of a list entry of the build pop-ups, in canvas units.
 struct SelectableEntryStyle {
-    static constexpr float Size = 200;
+    // Four to a row of the pop-up's list.
+    static constexpr float Size = 180;
     static constexpr Platform::Engine::Color Frame = Platform::Engine::Color::FromRgba32(0x3B3550FF);
     static constexpr Platform::Engine::Color Highlight = Platform::Engine::Color::FromRgba32(0xF2B648FF);
 };

@@ -67,6 +67,8 @@ struct GameSceneStyle {
     static constexpr Vector2 PanelTextSize{740, 300};
     static constexpr Vector2 CloseButtonOffset{0, -350};
     static constexpr Vector2 ButtonSize{400, 130};
+    static constexpr float ButtonCaptionMargin = 14;
+    static constexpr float MinButtonFontSize = 26;
 
     // The terms: two links side by side, the accept button below them.
     static constexpr Vector2 TermsLinkOffset{-200, -120};
@@ -116,8 +118,9 @@ struct GameSceneStyle {
     static constexpr Vector2 CountdownSize{420, 96};
     static constexpr Vector2 LevelTextOffset{-350, 745};
     static constexpr Vector2 LevelTextSize{300, 80};
-    static constexpr Vector2 LevelUpOffset{0, 600};
-    static constexpr Vector2 LevelUpSize{480, 130};
+    // Left of the offer, on its row.
+    static constexpr Vector2 LevelUpOffset{-280, 560};
+    static constexpr Vector2 LevelUpSize{440, 130};
     static constexpr Vector2 IncomePanelOffset{-250, -835};
     static constexpr Vector2 IncomePanelSize{540, 200};
     static constexpr Vector2 BoostOffset{310, -835};
@@ -142,8 +145,10 @@ struct GameSceneStyle {
     static constexpr Vector2 DescriptionOffset{0, -70};
     static constexpr Vector2 CostOffset{-150, -170};
     static constexpr float CostSpacing = 300;
-    static constexpr Vector2 BuildButtonOffset{-220, -350};
-    static constexpr Vector2 PopUpCloseOffset{220, -350};
+    static constexpr Vector2 BuildButtonOffset{-200, -350};
+    static constexpr Vector2 PopUpCloseOffset{200, -350};
+    // Two side by side inside the panel, with a margin to its edges.
+    static constexpr Vector2 PopUpButtonSize{360, 120};
     static constexpr Vector2 ProgressOffset{0, -260};
     static constexpr Vector2 ProgressSize{600, 36};
 

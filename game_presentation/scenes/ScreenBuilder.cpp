@@ -1,5 +1,6 @@
 #include "game_presentation/scenes/ScreenBuilder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game_presentation/scenes/GameSceneStyle.h"
@@ -90,7 +91,12 @@ Button& AddButton(GameObject& parent, std::string name, std::string_view caption
     Image& image = AddImage(object, color, Touches::Blocked);
     auto& button = object.AddComponent<Button>();
     button.targetGraphic = Handle<Platform::Engine::Graphic>(image);
-    AddText(Stretch(object, "Caption"), "<b>" + std::string(caption) + "</b>", 52, Style::ButtonText);
+    Label& label = AddText(Stretch(object, "Caption"), "<b>" + std::string(caption) + "</b>", 52, Style::ButtonText);
+    // A caption wider than its button shrinks to fit, with a margin each
+    // side, rather than spilling over its neighbours.
+    const float room = size.x - 2 * Style::ButtonCaptionMargin;
+    const float width = label.Measure().x;
+    if (width > room && room > 0) label.fontSize = std::max(Style::MinButtonFontSize, label.fontSize * room / width);
     return button;
 }
 

@@ -53,8 +53,8 @@ namespace {
 
 // A button on `parent` that closes the screen of the loader slot `sceneName`.
 void AddCloseButton(GameObject& parent, const GameScenesContext& context, const char* sceneName,
-                    Platform::Engine::Vector2 offset) {
-    Button& button = AddButton(parent, "Close Button", "Close", Style::CloseButton, offset, Style::ButtonSize);
+                    Platform::Engine::Vector2 offset, Platform::Engine::Vector2 size = Style::ButtonSize) {
+    Button& button = AddButton(parent, "Close Button", "Close", Style::CloseButton, offset, size);
     auto& closer = button.GetGameObject().AddComponent<SceneManagement::UnloadSceneButton>();
     closer.button = Handle<Button>(button);
     closer.Model()->SetAsset(context.Slot<SceneManagement::SceneLoaderReactiveAsset>(sceneName));
@@ -226,10 +226,10 @@ Popup& BuildSelectionPopUp(
         cost.SetActive(false);
     }
     Button& build = AddButton(panel, "Build Button", buildCaption, Style::LevelUpButton, Style::BuildButtonOffset,
-                              Style::ButtonSize);
+                              Style::PopUpButtonSize);
     build.GetGameObject().SetActive(false);
     presenter.buildButton = build;
-    AddCloseButton(panel, context, builder.SceneName().c_str(), Style::PopUpCloseOffset);
+    AddCloseButton(panel, context, builder.SceneName().c_str(), Style::PopUpCloseOffset, Style::PopUpButtonSize);
     presenter.Model()->SetAsset(std::move(controller));
     return presenter;
 }
