@@ -6,8 +6,7 @@
 #include "game_presentation/buildings/BuildingLevelTransitionPresenter.h"
 #include "game_presentation/buildings/BuildingProgressBarPresenter.h"
 #include "game_presentation/buildings/BuildingSlotPresenter.h"
-#include "game_presentation/camera/AdjustCameraOrthographicSize.h"
-#include "game_presentation/camera/CameraScrollController.h"
+#include "game_presentation/camera/WorldCameraRig.h"
 #include "game_presentation/characters/CharacterTemplates.h"
 #include "game_presentation/characters/HealthBarView.h"
 #include "game_presentation/defence/DefenceTemplates.h"
@@ -102,18 +101,13 @@ void BuildCamera(GameObject& root, const GameScenesContext& context) {
     auto& camera = cameraObject.AddComponent<Platform::Engine::Camera>();
     camera.orthographicSize = Style::CameraOrthographicSize;
     camera.backgroundColor = Style::Sky;
-    cameraObject.AddComponent<Cameras::CameraRig>();
-
-    GameObject& rig = Child(root, "Camera Rig", {0, Style::CameraStartY, -10});
-    auto& view = rig.AddComponent<Cameras::VirtualCamera>();
-    view.lens.OrthographicSize = Style::CameraOrthographicSize;
-    rig.AddComponent<Cragwight::Presentation::AdjustCameraOrthographicSize>().virtualCamera = view;
-    auto& scroll = rig.AddComponent<Cragwight::Presentation::CameraScrollController>();
-    scroll.virtualCamera = view;
-    scroll.dayTimeController = context.Slot<DayTime::DayTimeControllerReactiveAsset>("");
-    scroll.isScrollingCamera = context.Slot<ReactiveAssets::BoolReactiveAsset>(GameSlotIds::IsScrollingCamera);
-    scroll.yPositionRangeDayTime = Style::CameraDayRange;
-    scroll.yPositionRangeNightTime = Style::CameraNightRange;
+    Cragwight::Presentation::AddWorldCameraRig(
+        root, camera, context.Slot<DayTime::DayTimeControllerReactiveAsset>(""),
+        context.Slot<ReactiveAssets::BoolReactiveAsset>(GameSlotIds::IsScrollingCamera),
+        {.lensOrthographicSize = Style::CameraOrthographicSize,
+         .startY = Style::CameraStartY,
+         .dayRange = Style::CameraDayRange,
+         .nightRange = Style::CameraNightRange});
 }
 
 void BuildGround(GameObject& root) {

@@ -51,28 +51,6 @@ using Currencies = ItemIds::Currencies;
 
 namespace {
 
-// A label with its text view; `format` has `arguments` placeholders.
-UI::TextView& AddTextView(GameObject& object, const std::string& format, int arguments, float fontSize,
-                          Platform::Engine::Color color) {
-    auto& label = AddText(object, "", fontSize, color);
-    auto& view = object.AddComponent<UI::TextView>();
-    view.text = Handle<Platform::Engine::Label>(label);
-    view.format = format;
-    view.formatArgumentCount = arguments;
-    return view;
-}
-
-// A slider of a back and a fill across its object.
-Platform::Engine::Slider& AddBar(GameObject& object) {
-    auto& slider = object.AddComponent<Platform::Engine::Slider>();
-    slider.SetInteractable(false);
-    AddImage(Stretch(object, "Back"), Style::BarTrack, Touches::PassThrough);
-    GameObject& fill = Stretch(object, "Fill");
-    AddImage(fill, Style::BarFill, Touches::PassThrough);
-    slider.fillRect = *fill.GetComponent<Platform::Engine::RectTransform>();
-    return slider;
-}
-
 // A button that opens the screen of the loader slot `sceneName`, anchored to
 // the top right corner of the bar.
 void AddOpenButton(GameObject& parent, const GameScenesContext& context, const char* sceneName, std::string caption,

@@ -85,6 +85,25 @@ Label& AddText(GameObject& object, std::string_view text, float fontSize, Color 
     return label;
 }
 
+UI::TextView& AddTextView(GameObject& object, const std::string& format, int arguments, float fontSize, Color color) {
+    auto& label = AddText(object, "", fontSize, color);
+    auto& view = object.AddComponent<UI::TextView>();
+    view.text = Handle<Label>(label);
+    view.format = format;
+    view.formatArgumentCount = arguments;
+    return view;
+}
+
+Platform::Engine::Slider& AddBar(GameObject& object) {
+    auto& slider = object.AddComponent<Platform::Engine::Slider>();
+    slider.SetInteractable(false);
+    AddImage(Stretch(object, "Back"), Style::BarTrack, Touches::PassThrough);
+    GameObject& fill = Stretch(object, "Fill");
+    AddImage(fill, Style::BarFill, Touches::PassThrough);
+    slider.fillRect = *fill.GetComponent<Platform::Engine::RectTransform>();
+    return slider;
+}
+
 Button& AddButton(GameObject& parent, std::string name, std::string_view caption, Color color, Vector2 offset,
                   Vector2 size) {
     GameObject& object = Place(parent, std::move(name), offset, size);

@@ -9,7 +9,9 @@
 #include "platform/engine/ui/Color.h"
 #include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/Label.h"
+#include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Vector2.h"
+#include "scenes_ui/ui/TextView.h"
 
 // The few building blocks every screen of the game is made of, from the
 // engine's widgets alone. A screen is one screen-space canvas on its scene's
@@ -40,6 +42,12 @@ Platform::Engine::Image& AddImage(Platform::Engine::GameObject& object, Platform
 // Centred text that touches pass through; bold is asked for with the <b> tag.
 Platform::Engine::Label& AddText(Platform::Engine::GameObject& object, std::string_view text, float fontSize,
                                  Platform::Engine::Color color);
+// A label with its text view; `format` has `arguments` placeholders (none:
+// argument 0 as it stands).
+UI::TextView& AddTextView(Platform::Engine::GameObject& object, const std::string& format, int arguments,
+                          float fontSize, Platform::Engine::Color color);
+// A slider of a back and a fill across its object, shown, not dragged.
+Platform::Engine::Slider& AddBar(Platform::Engine::GameObject& object);
 // A coloured button with a caption; the button tints its own image.
 Platform::Engine::Button& AddButton(Platform::Engine::GameObject& parent, std::string name, std::string_view caption,
                                     Platform::Engine::Color color, Platform::Engine::Vector2 offset,

@@ -60,26 +60,9 @@ void AddCloseButton(GameObject& parent, const GameScenesContext& context, const 
     closer.Model()->SetAsset(context.Slot<SceneManagement::SceneLoaderReactiveAsset>(sceneName));
 }
 
-// A label with its text view; `format` has `arguments` placeholders (none:
-// argument 0 as it stands).
+// A label of the panel's text colour with its text view.
 UI::TextView& AddTextView(GameObject& object, float fontSize, const std::string& format = {}, int arguments = 0) {
-    auto& label = AddText(object, "", fontSize, Style::PanelText);
-    auto& view = object.AddComponent<UI::TextView>();
-    view.text = Handle<Platform::Engine::Label>(label);
-    view.format = format;
-    view.formatArgumentCount = arguments;
-    return view;
-}
-
-// A slider of a back and a fill across its object.
-Platform::Engine::Slider& AddBar(GameObject& object) {
-    auto& slider = object.AddComponent<Platform::Engine::Slider>();
-    slider.SetInteractable(false);
-    AddImage(Stretch(object, "Back"), Style::BarTrack, Touches::PassThrough);
-    GameObject& fill = Stretch(object, "Fill");
-    AddImage(fill, Style::BarFill, Touches::PassThrough);
-    slider.fillRect = *fill.GetComponent<Platform::Engine::RectTransform>();
-    return slider;
+    return ScreenBuilder::AddTextView(object, format, arguments, fontSize, Style::PanelText);
 }
 
 // A pop-up of the default form: its panel with a title and a text, and a
