@@ -39,8 +39,6 @@
 #include "scenes_ui/scene_management/SceneManagementReactiveAssets.h"
 #include "toolkit/action_queues/ActionQueueReactiveAsset.h"
 #include "toolkit/animations/ActiveHandler.h"
-#include "toolkit/cameras/CameraRig.h"
-#include "toolkit/cameras/VirtualCamera.h"
 
 // The world of "s_Game": the camera and its rig, the sky and the ground, the
 // mine's tunnels, hits and beetle, the surface's building plots with their
