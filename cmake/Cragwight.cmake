@@ -136,6 +136,10 @@ function(cragwight_test target)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # The libraries under test keep the optimised build players get; the test
+  # code itself is compiled at -O1, which takes about a third less time and
+  # runs as fast for what the tests do.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "CRAGWIGHT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
