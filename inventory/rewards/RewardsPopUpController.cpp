@@ -14,6 +14,10 @@ RewardsPopUpController::RewardsPopUpController(std::shared_ptr<SceneManagement::
     state->sceneLoader = std::move(sceneLoader);
 }
 
+RewardsPopUpController::~RewardsPopUpController() {
+    state->completionSource.reset();
+}
+
 Platform::Tasks::Task<void> RewardsPopUpController::Show(std::vector<InventoryItemPtr> rewards,
                                                          std::optional<std::string> title) {
     return ShowWith(state, state->sceneLoader, std::move(rewards), std::move(title));

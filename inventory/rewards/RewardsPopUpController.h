@@ -18,10 +18,16 @@ namespace Halvex::Inventory {
 // nothing (a second click on a close button in the same frame).
 //
 // Its pending Shows hold the controller's state rather than the controller,
-// so one still waiting when the controller goes ends harmlessly.
+// so one still waiting when the controller goes ends harmlessly: the
+// controller lets go of the open pop-up's completion, which ends the Show
+// waiting on it as canceled (the state holds the completion and the Show's
+// frame holds the state, so neither would go on its own).
 class RewardsPopUpController final : public IRewardsPopUpController {
 public:
     explicit RewardsPopUpController(std::shared_ptr<SceneManagement::ISceneLoader> sceneLoader);
+    ~RewardsPopUpController() override;
+    RewardsPopUpController(const RewardsPopUpController&) = delete;
+    RewardsPopUpController& operator=(const RewardsPopUpController&) = delete;
 
     const std::optional<std::string>& Title() const override { return state->title; }
     const std::vector<InventoryItemPtr>& Rewards() const override { return state->rewards; }

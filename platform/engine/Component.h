@@ -70,6 +70,11 @@ public:
     template <class T>
     T* GetComponentInParent(IncludeInactive includeInactive = IncludeInactive::No) const;
 
+    // Flags the engine's per-frame passes keep on the component: a pass that
+    // visits every object each frame learns once what a component is to it
+    // (each pass has its own bits) instead of casting it every frame.
+    std::uint32_t& PassKinds() const { return passKinds; }
+
     // Starts a routine owned by this component: its first step runs now. The
     // engine stops it when the object is deactivated or the component is
     // destroyed (not when the component is merely disabled). On an object that
@@ -103,6 +108,7 @@ private:
     bool destroyed = false;
     std::int64_t startFrame = 0;
     std::size_t updateSlot = 0;
+    mutable std::uint32_t passKinds = 0;
 };
 
 }  // namespace Platform::Engine

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -63,7 +64,8 @@ struct Outcome {
 
 // Runs the program with the options, the data folder in a fresh folder, and
 // the environment changed as given (an empty value removes the variable).
-// A run still going after a minute has hung: it is killed and reported as
+// A run still going after five minutes has hung (ten minutes of play take
+// under a minute even in a sanitizer build): it is killed and reported as
 // such, so a fault cannot stall the whole suite. `display` is a listening
 // socket whose connections are counted and closed at once.
 Outcome RunProgram(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment = {},
@@ -106,7 +108,7 @@ Outcome RunProgram(std::vector<std::string> arguments, const std::map<std::strin
     if (exited < 0) std::abort();
     for (;;) {
         pollfd waits[2] = {{exited, POLLIN, 0}, {display, POLLIN, 0}};
-        const int ready = ::poll(waits, display >= 0 ? 2 : 1, 60'000);
+        const int ready = ::poll(waits, display >= 0 ? 2 : 1, 300'000);
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) {
             ::kill(child, SIGKILL);
@@ -296,9 +298,11 @@ TEST(GameRunTest, ASeededRunRepeatsOnAFreshFolderAndContinuesOnItsOwn) {
     Folder first;
     Folder second;
     const std::vector<std::string> options = {"--headless", "--accept-terms", "--seconds", "600", "--seed", "1"};
+    // The two runs are independent: side by side they take half the time.
+    auto running = std::async(std::launch::async, [&] { return RunProgram(options, {}, -1, second.Path()); });
     const Outcome one = RunProgram(options, {}, -1, first.Path());
+    const Outcome two = running.get();
     ASSERT_EQ(one.exitCode, 0) << one.err;
-    const Outcome two = RunProgram(options, {}, -1, second.Path());
     ASSERT_EQ(two.exitCode, 0) << two.err;
 
     const std::string summary = Summary(one.out);

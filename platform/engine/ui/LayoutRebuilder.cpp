@@ -1,5 +1,6 @@
 #include "platform/engine/ui/LayoutRebuilder.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -19,13 +20,39 @@ struct LayoutWork {
     std::vector<ILayoutController*> controllers;
     std::vector<LayoutGroup*> groups;
 
+    // The layout's bits of the component's pass kinds.
+    enum Kind : std::uint32_t { IsCanvas = 1 << 0, IsController = 1 << 1, IsGroup = 1 << 2, Learnt = 1 << 3 };
+
+    static std::uint32_t KindOf(Component& component) {
+        std::uint32_t& kinds = component.PassKinds();
+        if ((kinds & Learnt) == 0) {
+            kinds |= Learnt;
+            if (dynamic_cast<Canvas*>(&component) != nullptr) kinds |= IsCanvas;
+            if (dynamic_cast<ILayoutController*>(&component) != nullptr) kinds |= IsController;
+            if (dynamic_cast<LayoutGroup*>(&component) != nullptr) kinds |= IsGroup;
+        }
+        return kinds & (IsCanvas | IsController | IsGroup);
+    }
+
+    // The first canvas of the object, as GetComponent<Canvas> finds it.
+    Canvas* CanvasOf(const GameObject& object) {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component& component = object.ComponentAt(i);
+            if ((KindOf(component) & IsCanvas) != 0) return dynamic_cast<Canvas*>(&component);
+        }
+        return nullptr;
+    }
+
     void Collect(const GameObject& object) {
         if (!object.ActiveInHierarchy()) return;
         std::size_t firstController = controllers.size();
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& component = object.ComponentAt(i);
             if (!component.Enabled()) continue;
-            if (auto* controller = dynamic_cast<ILayoutController*>(&component)) {
+            const std::uint32_t kind = KindOf(component);
+            if (kind == 0) continue;
+            if (auto* controller =
+                    (kind & IsController) != 0 ? dynamic_cast<ILayoutController*>(&component) : nullptr) {
                 // Self controllers first on their object.
                 if (controller->IsSelfController()) {
                     controllers.insert(controllers.begin() + static_cast<std::ptrdiff_t>(firstController), controller);
@@ -34,7 +61,7 @@ struct LayoutWork {
                     controllers.push_back(controller);
                 }
             }
-            if (auto* group = dynamic_cast<LayoutGroup*>(&component)) groups.push_back(group);
+            if ((kind & IsGroup) != 0) groups.push_back(dynamic_cast<LayoutGroup*>(&component));
         }
         for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i));
     }
@@ -63,7 +90,7 @@ struct LayoutWork {
 
 void UpdateCanvases(const GameObject& object, const Screen& screen, LayoutWork& work) {
     if (!object.ActiveInHierarchy()) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->Enabled()) {
+    if (auto* canvas = work.CanvasOf(object); canvas != nullptr && canvas->Enabled()) {
         canvas->UpdateRootRect(screen.Width(), screen.Height());
         work.Collect(object);
         return;
