@@ -11,10 +11,6 @@ namespace Halvex::Cragwight::Characters {
 namespace {
 using Platform::Engine::Vector2;
 
-Vector2 WorldOf(Mine::Cell cell) {
-    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
-}
-
 // Half to even, whatever the floating-point environment says.
 std::int32_t RoundHalfToEven(float value) {
     const float floor = std::floor(value);

@@ -9,13 +9,7 @@
 
 namespace Halvex::Cragwight::Characters {
 
-namespace {
 using Platform::Engine::Vector2;
-
-Vector2 WorldOf(Mine::Cell cell) {
-    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
-}
-}  // namespace
 
 CollectorCharacter::CollectorCharacter(std::shared_ptr<const CollectorCharacterConfig> config,
                                        std::shared_ptr<Mine::IMinePathfinder> pathfinder,

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/FloorDiv.h"
 #include "platform/runtime/TimeZone.h"
 
 namespace Platform::Runtime {
@@ -26,11 +27,6 @@ void CheckTicks(int64_t ticks, const char* what) {
         throw ArgumentOutOfRangeException(std::string("The ") + what +
                                           " lies outside the range of a date-time (years 1 to 9999).");
     }
-}
-
-int64_t FloorDiv(int64_t value, int64_t divisor) {
-    int64_t quotient = value / divisor;
-    return value % divisor != 0 && value < 0 ? quotient - 1 : quotient;
 }
 
 // A forward reader over the round-trip text.

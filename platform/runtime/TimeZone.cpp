@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/runtime/FloorDiv.h"
+
 namespace Platform::Runtime {
 
 namespace {
 
 constexpr int64_t SecondsPerDay = 86'400;
 constexpr int64_t MaxOffsetSeconds = 14 * 3600;
-
-int64_t FloorDiv(int64_t value, int64_t divisor) {
-    int64_t quotient = value / divisor;
-    return value % divisor != 0 && value < 0 ? quotient - 1 : quotient;
-}
 
 // Seconds since 1970-01-01 00:00 of a tick count read on any clock.
 int64_t UnixSeconds(int64_t ticks) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/ui/Vector2.h"
+
 namespace Platform::Assets {
 class FieldReader;
 }
@@ -29,6 +31,11 @@ struct Cell {
     std::string ToString() const;
     void Read(Platform::Assets::FieldReader& reader);
 };
+
+// The world point at the cell's centre.
+constexpr Platform::Engine::Vector2 WorldOf(Cell cell) {
+    return {static_cast<float>(cell.x), static_cast<float>(cell.y)};
+}
 
 // The four neighbours in the order the mine walks them: up, down, left, right.
 inline constexpr Cell MineNeighbourOffsets[4] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
