@@ -26,6 +26,7 @@
 #include "tests/game/fixture/GameFixture.h"
 #include "tests/game/fixture/RecordingSceneLoader.h"
 #include "tests/game_presentation/kit/PresentationTestKit.h"
+#include "tests/inventory/presenters/PresenterTestSupport.h"
 
 namespace Halvex::Cragwight {
 namespace {
@@ -370,27 +371,10 @@ public:
         std::make_shared<Platform::Reactive::ReactiveProperty<Platform::Runtime::DateTimeOffset>>();
 };
 
-class CountingIcons final : public FlyingIcons::IFlyingIconsController {
-public:
-    Platform::Reactive::ReactiveProperty<std::int32_t> outstanding{0};
-    std::vector<std::pair<std::int32_t, std::int32_t>> bursts;
-    Platform::Reactive::IReadOnlyReactiveProperty<std::int32_t>& OutstandingCount() override { return outstanding; }
-    void AddConsumer(FlyingIcons::IFlyingIconsBurstConsumer&) override {}
-    void RemoveConsumer(FlyingIcons::IFlyingIconsBurstConsumer&) override {}
-    void Burst(Platform::Engine::Vector3, std::int32_t count, std::int32_t limit) override {
-        bursts.emplace_back(count, limit);
-    }
-    Platform::Tasks::Task<void> BurstAsync(Platform::Engine::Vector3 source, std::int32_t count,
-                                           std::int32_t limit) override {
-        Burst(source, count, limit);
-        return Platform::Tasks::CompletedTask();
-    }
-};
-
 TEST(IdlePopUp, ShowsTheRewardAndTimeAndPaysOnceOrTwiceWithTheAd) {
     Platform::Engine::Engine engine{Platform::Engine::EngineSettings{.LogToStandardError = false}};
     auto idle = std::make_shared<FakeIdleIncome>();
-    auto icons = std::make_shared<CountingIcons>();
+    auto icons = std::make_shared<Halvex::Inventory::Testing::FakeFlyingIcons>();
     std::vector<std::shared_ptr<Halvex::Inventory::InventoryItemPresentationConfig>> looks{
         Halvex::Inventory::InventoryItemPresentationConfig::Builder().SetTypeId(Currencies::SoftCurrency).Build()};
     IdleIncome::Presentation::IdlePopUpPresenter* presenter = nullptr;
@@ -399,7 +383,7 @@ TEST(IdlePopUp, ShowsTheRewardAndTimeAndPaysOnceOrTwiceWithTheAd) {
         [&](GameObject& screen) {
             screen.SetActive(false);
             presenter = &screen.AddComponent<IdleIncome::Presentation::IdlePopUpPresenter>();
-            presenter->flyingIconsController = AssetOf<FlyingIcons::IFlyingIconsController>(icons);
+            presenter->flyingIconsController = Testing::AssetOf<FlyingIcons::IFlyingIconsController>(icons);
             presenter->rewardPresenter.presentationProvider =
                 AssetOf<Halvex::Inventory::IInventoryItemPresentationProvider>(
                     std::make_shared<Halvex::Inventory::InventoryItemPresentationProvider>(looks));
