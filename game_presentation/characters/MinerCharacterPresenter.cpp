@@ -11,12 +11,6 @@ using Platform::Engine::Mathf;
 using Platform::Engine::Transform;
 using Platform::Engine::Vector3;
 
-namespace {
-
-constexpr float ZeroDirectionDistance = 0.00001f;
-
-}  // namespace
-
 void MinerCharacterPresenter::OnModelChanged(const MinerCharacterPtr& model) {
     miner = model;
     for (const auto& presenter : characterPresenters) {
@@ -49,8 +43,7 @@ void MinerCharacterPresenter::OnAttackProgressChanged(float progress) {
     const Vector3 rest = own->Position();
     const Mine::Cell cell = rock->Position();
     const Vector3 toRock = Vector3{static_cast<float>(cell.x), static_cast<float>(cell.y), 0} - rest;
-    const float distance = toRock.Magnitude();
-    const Vector3 direction = distance <= ZeroDirectionDistance ? Vector3{} : toRock / distance;
+    const Vector3 direction = toRock.Normalized();
     const Vector3 strike = rest + direction * attackDistance;
 
     Vector3 at;

@@ -5,19 +5,13 @@
 #include "game/defence/attacks/IAttackTargetPresenter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/physics2d/Collider2D.h"
+#include "platform/engine/ui/Mathf.h"
 #include "platform/engine/ui/Transform.h"
 
 namespace Halvex::Cragwight::Attacks {
 
 using Platform::Engine::Transform;
 using Platform::Engine::Vector2;
-
-namespace {
-
-constexpr float ZeroDirectionDistance = 0.00001f;
-constexpr float RadiansToDegrees = 57.29577951308232f;
-
-}  // namespace
 
 void AttackProjectilePresenter::OnModelChanged(const AttackProjectilePtr& model) {
     projectile = model;
@@ -31,9 +25,8 @@ void AttackProjectilePresenter::OnModelChanged(const AttackProjectilePtr& model)
     if (auto* transform = GetComponent<Transform>()) {
         transform->SetPosition({source.x, source.y, 0});
         // Up along the flight; no turn for a shot that does not move.
-        const float speed = velocity.Magnitude();
-        const Vector2 up = speed <= ZeroDirectionDistance ? Vector2{} : velocity / speed;
-        const float angle = up == Vector2{} ? 0.0f : std::atan2(-up.x, up.y) * RadiansToDegrees;
+        const Vector2 up = velocity.Normalized();
+        const float angle = up == Vector2{} ? 0.0f : std::atan2(-up.x, up.y) * Platform::Engine::Mathf::Rad2Deg;
         transform->SetLocalEulerAngles({0, 0, angle});
     }
     if (Platform::Engine::Rigidbody2D* body = rigidbody2D.Get())

@@ -12,9 +12,6 @@ using Platform::Engine::Vector2;
 
 namespace {
 
-constexpr float ZeroDirectionDistance = 0.00001f;
-constexpr float RadiansToDegrees = 57.29577951308232f;
-
 void Publish(const std::shared_ptr<ReactiveAssets::TransformReactiveAsset>& asset,
              const Platform::Engine::Handle<Transform>& muzzle) {
     if (asset && asset->HasValue()) asset->SetValue(muzzle);
@@ -37,9 +34,9 @@ float PlayerBaseTurretPresenter::GoalAngle() const {
     const Attacks::AttackTargetPtr& target = playerBase->AttackController()->Target();
     if (!target) return 0;
     const Vector2 toTarget = target->Position() - playerBase->Position();
-    if (toTarget.Magnitude() <= ZeroDirectionDistance) return 0;
+    if (toTarget.Magnitude() <= Vector2::NormalizeEpsilon) return 0;
     // The turn about the view axis that brings up (0, 1) onto the direction.
-    return std::atan2(-toTarget.x, toTarget.y) * RadiansToDegrees;
+    return std::atan2(-toTarget.x, toTarget.y) * Platform::Engine::Mathf::Rad2Deg;
 }
 
 void PlayerBaseTurretPresenter::Turn() {

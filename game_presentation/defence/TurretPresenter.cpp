@@ -12,13 +12,6 @@ namespace Halvex::Cragwight::Turrets::Presentation {
 using Platform::Engine::Transform;
 using Platform::Engine::Vector2;
 
-namespace {
-
-constexpr float ZeroDirectionDistance = 0.00001f;
-constexpr float RadiansToDegrees = 57.29577951308232f;
-
-}  // namespace
-
 void TurretPresenter::OnModelChanged(const TurretPtr& model) {
     turret = model;
     angleVelocity = 0;
@@ -47,10 +40,9 @@ float TurretPresenter::TargetAngle() const {
     const Attacks::AttackTargetPtr& target = turret->AttackController()->Target();
     if (!target) return 90;
     const Vector2 toTarget = target->Position() - turret->Position();
-    const float distance = toTarget.Magnitude();
-    const Vector2 direction = distance <= ZeroDirectionDistance ? Vector2{} : toTarget / distance;
+    const Vector2 direction = toTarget.Normalized();
     // 0 straight up, positive towards +x.
-    const float a = std::atan2(direction.x, direction.y) * RadiansToDegrees;
+    const float a = std::atan2(direction.x, direction.y) * Platform::Engine::Mathf::Rad2Deg;
     const float angle = isOnLeftWall ? 180 - a : -a;
     return angle < 0 ? 0.0f : std::min(angle, 180.0f);
 }

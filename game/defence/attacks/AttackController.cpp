@@ -12,7 +12,6 @@ using Platform::Engine::Vector2;
 
 namespace {
 
-constexpr float ZeroDirectionDistance = 0.00001f;
 constexpr int LeadRefinements = 3;
 
 bool IsAlive(const IAttackTarget& target) {
@@ -115,8 +114,7 @@ void AttackController::Attack(const std::shared_ptr<IAttackSource>& source, cons
         aim = targetToShoot.Position() + travelTime * targetToShoot.Velocity();
     }
     const Vector2 toAim = aim - from;
-    const float distance = toAim.Magnitude();
-    const Vector2 direction = distance <= ZeroDirectionDistance ? Vector2{} : toAim / distance;
+    const Vector2 direction = toAim.Normalized();
     const Vector2 velocity = direction * speed;
     Vector2 spawnPoint = from;
     for (const BulletOrigin& origin : bulletOrigin) {

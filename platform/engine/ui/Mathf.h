@@ -10,6 +10,7 @@ namespace Platform::Engine {
 // and the critically damped smoothing step.
 struct Mathf {
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
+    static constexpr float Rad2Deg = 57.29577951308232f;
 
     static constexpr float Clamp01(float value) { return value < 0 ? 0 : (value > 1 ? 1 : value); }
 

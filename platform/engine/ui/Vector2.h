@@ -31,10 +31,13 @@ struct Vector2 {
 
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     constexpr float SqrMagnitude() const { return x * x + y * y; }
-    // The unit vector of the same direction; a vector shorter than 1e-5 gives zero.
+    // Below this length a vector has no direction.
+    static constexpr float NormalizeEpsilon = 1e-5f;
+    // The unit vector of the same direction; a vector no longer than
+    // NormalizeEpsilon gives zero.
     Vector2 Normalized() const {
         float length = Magnitude();
-        return length > 1e-5f ? *this / length : Vector2{};
+        return length > NormalizeEpsilon ? *this / length : Vector2{};
     }
 };
 

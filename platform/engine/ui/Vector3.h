@@ -33,6 +33,12 @@ struct Vector3 {
     static constexpr Vector3 Forward() { return {0, 0, 1}; }
     static constexpr Vector3 Back() { return {0, 0, -1}; }
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    // The unit vector of the same direction; a vector no longer than
+    // Vector2::NormalizeEpsilon gives zero.
+    Vector3 Normalized() const {
+        float length = Magnitude();
+        return length > Vector2::NormalizeEpsilon ? *this / length : Vector3{};
+    }
 };
 
 }  // namespace Platform::Engine
