@@ -72,7 +72,8 @@ public:
 
     // Flags the engine's per-frame passes keep on the component: a pass that
     // visits every object each frame learns once what a component is to it
-    // (each pass has its own bits) instead of casting it every frame.
+    // (each pass has its own bits: the layout bits 0 to 3, the draw list bits
+    // 8 to 17) instead of casting it every frame.
     std::uint32_t& PassKinds() const { return passKinds; }
 
     // Starts a routine owned by this component: its first step runs now. The

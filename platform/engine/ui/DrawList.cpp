@@ -35,14 +35,19 @@ enum Kind : std::uint16_t {
     IsGraphic = 1 << 8,
 };
 
+// The draw list's share of a component's pass kinds: its roles from bit 8 on,
+// and whether they are known yet.
+constexpr std::uint32_t KindShift = 8;
+constexpr std::uint32_t KindMask = 0x1FF;
+constexpr std::uint32_t KindLearnt = 1u << 17;
+
 }  // namespace
 
 std::uint16_t DrawList::KindOf(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    for (const auto& [known, kind] : kinds)
-        if (known == type) return kind;
+    std::uint32_t& kinds = component.PassKinds();
+    if ((kinds & KindLearnt) != 0) return static_cast<std::uint16_t>((kinds >> KindShift) & KindMask);
     auto* c = const_cast<Component*>(&component);
-    std::uint16_t kind = 0;
+    std::uint32_t kind = 0;
     if (dynamic_cast<Transform*>(c) != nullptr) kind |= IsTransform;
     if (dynamic_cast<RectTransform*>(c) != nullptr) kind |= IsRectTransform;
     if (dynamic_cast<Canvas*>(c) != nullptr) kind |= IsCanvas;
@@ -52,10 +57,8 @@ std::uint16_t DrawList::KindOf(const Component& component) {
     if (dynamic_cast<RectMask2D*>(c) != nullptr) kind |= IsRectMask2D;
     if (dynamic_cast<Camera*>(c) != nullptr) kind |= IsCamera;
     if (dynamic_cast<Graphic*>(c) != nullptr) kind |= IsGraphic;
-    // Keyed by the type's identity object: a type seen through two of them
-    // just gets two entries.
-    kinds.emplace_back(type, kind);
-    return kind;
+    kinds |= KindLearnt | (kind << KindShift);
+    return static_cast<std::uint16_t>(kind);
 }
 
 struct DrawList::State {

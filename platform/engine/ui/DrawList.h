@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/ui/Affine2D.h"
@@ -73,12 +71,11 @@ private:
     struct State;
     void Visit(const GameObject& object, State state);
     // What a component is to the walk (a bit per role), worked out once per
-    // component type: the walk meets thousands of components a frame and a
-    // failed dynamic_cast is dear.
-    std::uint16_t KindOf(const Component& component);
+    // component and kept in its pass kinds: the walk meets thousands of
+    // components a frame and a failed dynamic_cast is dear.
+    static std::uint16_t KindOf(const Component& component);
 
     std::uint32_t order = 0;
-    std::vector<std::pair<const std::type_info*, std::uint16_t>> kinds;
 };
 
 // Screen bounding box of a local rectangle.
