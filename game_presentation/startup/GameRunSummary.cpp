@@ -51,7 +51,7 @@ GameRunSummary::~GameRunSummary() {
 // Pooled monsters come back for later nights: each is followed once.
 void GameRunSummary::Follow(const std::shared_ptr<Platform::Runtime::Object>& object) {
     auto monster = std::dynamic_pointer_cast<Enemies::IEnemy>(object);
-    if (!monster || !followed.insert(monster.get()).second) return;
+    if (!monster || !followed.insert(object).second) return;
     std::weak_ptr<Health::IHealthController> health = monster->HealthController();
     subscriptions.Add(
         monster->HealthController()->OnDamaged()->Subscribe([health, killed = monstersKilled](float damage) {

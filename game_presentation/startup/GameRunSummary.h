@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
-#include <unordered_set>
 
 #include "core/bootstrapping/BootstrappingContainer.h"
 #include "platform/reactive/CompositeDisposable.h"
@@ -37,7 +37,9 @@ private:
 
     std::shared_ptr<Halvex::Bootstrapping::BootstrappingContainer> container;
     std::shared_ptr<int> monstersKilled = std::make_shared<int>(0);
-    std::unordered_set<const void*> followed;
+    // By owner, not by address: a monster that went could leave its address
+    // to a new one, which would then go uncounted.
+    std::set<std::weak_ptr<Platform::Runtime::Object>, std::owner_less<>> followed;
     Platform::Reactive::CompositeDisposable subscriptions;
 };
 
